@@ -1,0 +1,46 @@
+#pragma once
+// Sound: clips are named handles into the front-end's sound bank; an AudioSource plays a clip
+// once at a volume scale. The headless output records every play.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/component.h"
+
+namespace host {
+
+struct AudioClip {
+  std::string name;  // "ahh", "alkis", ...; empty means no clip
+  explicit operator bool() const { return !name.empty(); }
+};
+
+class AudioOutput {
+ public:
+  virtual ~AudioOutput() = default;
+  virtual void play(const AudioClip& clip, float volume) = 0;
+};
+
+class SilentAudio final : public AudioOutput {
+ public:
+  void play(const AudioClip&, float) override {}
+};
+
+class RecordingAudio final : public AudioOutput {
+ public:
+  struct Play {
+    std::string clip;
+    float volume;
+  };
+  void play(const AudioClip& clip, float volume) override { plays.push_back({clip.name, volume}); }
+  std::vector<Play> plays;
+};
+
+class AudioSource final : public Component {
+ public:
+  float volume = 1;
+  // MissingReference for an empty clip: a sound the scene forgot is a wiring fault.
+  void play_one_shot(const AudioClip& clip, float volume_scale = 1);
+};
+
+}  // namespace host

@@ -1,0 +1,201 @@
+#include "host/engine.h"
+
+#include <algorithm>
+
+#include "host/button.h"
+#include "host/component.h"
+#include "host/grid_layout.h"
+#include "host/offline_ads.h"
+
+namespace host {
+
+Engine::Engine()
+    : audio_(std::make_unique<SilentAudio>()), ads_(std::make_unique<OfflineAdNetwork>()) {}
+
+Engine::~Engine() {
+  if (scene_) scene_->destroy();
+  scene_.reset();
+  routines_.clear();
+  invokes_.clear();
+  survivors_.clear();
+}
+
+void Engine::report(std::string_view where, const std::exception& e) {
+  log_.error(error_kind(e) + ": " + e.what() + " (in " + std::string(where) + ")");
+}
+
+void Engine::report(const Component& c, std::string_view step, const std::exception& e) {
+  std::string object = c.object().name();
+  log_.error(error_kind(e) + ": " + e.what() + " (in " + c.type_name() + "." + std::string(step) +
+             " on '" + object + "')");
+}
+
+void Engine::load_scene(std::string_view path) {
+  if (registry_.find(path) == nullptr) {
+    throw NotSupported("scene '" + std::string(path) + "' is not in the build");
+  }
+  pending_scene_ = std::string(path);
+}
+
+void Engine::load_scene_now(std::string_view path) {
+  if (registry_.find(path) == nullptr) {
+    throw NotSupported("scene '" + std::string(path) + "' is not in the build");
+  }
+  pending_scene_.clear();
+  switch_scene(std::string(path));
+}
+
+void Engine::switch_scene(const std::string& path) {
+  if (scene_) {
+    for (auto& survivor : scene_->release_survivors()) survivors_.push_back(std::move(survivor));
+    scene_->destroy();
+    scene_.reset();
+  }
+  // What the old scene hosted goes with it.
+  std::erase_if(routines_, [](const auto& r) { return !r->host; });
+  std::erase_if(invokes_, [](const DelayedCall& d) { return !d.host; });
+
+  scene_ = std::make_unique<Scene>(*this, path);
+  ++scene_loads_;
+  const SceneData* data = registry_.find(path);
+  guard("scene data of " + path, [&] { (*data)(*scene_); });
+
+  std::vector<std::shared_ptr<Component>> created;
+  for (std::size_t i = 0; i < scene_->roots().size(); ++i) {
+    auto keep = scene_->roots()[i];
+    keep->walk([&](Object& o) {
+      for (const auto& c : o.components()) created.push_back(c);
+    });
+  }
+  start_scene(created);
+}
+
+void Engine::start_scene(const std::vector<std::shared_ptr<Component>>& components) {
+  for (const auto& c : components) guard(*c, "awake", [&] { c->awake(); });
+  for (const auto& c : components) guard(*c, "start", [&] { c->start(); });
+  for (const auto& c : components) {
+    if (auto* grid = dynamic_cast<GridLayout*>(c.get())) grid->layout();
+  }
+}
+
+Ref<Object> Engine::find_in(Object& object, std::string_view name) {
+  if (!object.active_self()) return {};
+  if (object.name() == name) return object.ref();
+  for (const auto& child : object.children()) {
+    if (auto found = find_in(*child, name)) return found;
+  }
+  return {};
+}
+
+Ref<Object> Engine::find(std::string_view name) {
+  for (const auto& root : survivors_) {
+    if (auto found = find_in(*root, name)) return found;
+  }
+  if (scene_) {
+    for (const auto& root : scene_->roots()) {
+      if (auto found = find_in(*root, name)) return found;
+    }
+  }
+  return {};
+}
+
+void Engine::tap(const Ref<Button>& button) {
+  taps_.push_back(button);
+}
+
+void Engine::update_tree(Object& object) {
+  if (!object.active_self()) return;
+  auto keep = object.shared_from_this();
+  for (std::size_t i = 0; i < object.components().size(); ++i) {
+    auto c = object.components()[i];
+    guard(*c, "update", [&] { c->update(); });
+  }
+  for (std::size_t i = 0; i < object.children().size(); ++i) {
+    auto child = object.children()[i];
+    update_tree(*child);
+  }
+}
+
+void Engine::step(float real_seconds) {
+  clock_.begin_frame(real_seconds);
+
+  auto taps = std::move(taps_);
+  taps_.clear();
+  for (const auto& button : taps) {
+    if (auto* b = button.get_if()) b->press();
+  }
+
+  for (std::size_t i = 0; i < survivors_.size(); ++i) {
+    auto keep = survivors_[i];
+    update_tree(*keep);
+  }
+  if (scene_) {
+    for (std::size_t i = 0; i < scene_->roots().size(); ++i) {
+      auto keep = scene_->roots()[i];
+      update_tree(*keep);
+    }
+  }
+
+  run_due_work();
+
+  if (!pending_scene_.empty()) {
+    std::string path = std::exchange(pending_scene_, {});
+    switch_scene(path);
+  }
+}
+
+void Engine::start_routine(Component& host, std::unique_ptr<Routine> routine) {
+  if (!routine) throw MissingReference("start_routine: no routine");
+  auto running = std::make_shared<RunningRoutine>(
+      RunningRoutine{ref_to(host), std::move(routine), 0, clock_.frame()});
+  if (advance(*running)) routines_.push_back(std::move(running));
+}
+
+bool Engine::advance(RunningRoutine& running) {
+  bool more = false;
+  Component& host = *running.host;
+  if (!guard(host, "routine", [&] { more = running.routine->advance(); })) more = false;
+  if (more) {
+    running.due = clock_.time() + running.routine->current_wait();
+    running.frame = clock_.frame();
+  }
+  running.finished = !more;
+  return more;
+}
+
+void Engine::invoke(Component& host, std::string operation, float delay) {
+  invokes_.push_back({ref_to(host), std::move(operation), clock_.time() + delay, clock_.frame()});
+}
+
+void Engine::run_due_work() {
+  const double now = clock_.time();
+  const long frame = clock_.frame();
+
+  auto snapshot = routines_;
+  for (auto& running : snapshot) {
+    if (!running->host) {
+      running->finished = true;
+    } else if (!running->finished && running->frame < frame && now >= running->due) {
+      advance(*running);
+    }
+  }
+  std::erase_if(routines_, [](const auto& r) { return r->finished; });
+
+  // Delayed calls made while these run are due in a later frame at the earliest.
+  std::vector<DelayedCall> due;
+  std::erase_if(invokes_, [&](const DelayedCall& d) {
+    if (!d.host) return true;
+    if (d.frame < frame && now >= d.due) {
+      due.push_back(d);
+      return true;
+    }
+    return false;
+  });
+  for (const auto& call : due) {
+    if (auto* c = call.host.get_if()) {
+      guard(*c, call.operation, [&] { c->call_any(call.operation); });
+    }
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,103 @@
+#pragma once
+// A scene object: an exact name, an active flag, a parent, children and components.
+// The scene owns its root objects and every object owns its children; everything else holds
+// Ref<Object> or Ref<Component>.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/errors.h"
+#include "host/ref.h"
+#include "host/transform.h"
+
+namespace host {
+
+class Component;
+class Engine;
+class Label;
+
+class Object : public std::enable_shared_from_this<Object> {
+ public:
+  Object(Engine& engine, std::string name, bool rect, Rect local = {});
+  ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  const std::string& name() const { return name_; }  // any UTF-8, kept byte for byte
+  void set_name(std::string name) { name_ = std::move(name); }
+
+  bool active_self() const { return active_; }
+  bool active_in_hierarchy() const;
+  void set_active(bool active);  // show/hide; hiding runs on_disable below it
+
+  Object* parent() const { return parent_; }
+  const std::vector<std::shared_ptr<Object>>& children() const { return children_; }
+  Object& add_child(std::string name, bool rect, Rect local = {});
+
+  Transform& transform() { return *transform_; }
+  RectTransform& rect();  // InvalidCast when the object is not a widget
+  bool has_rect() const;
+
+  template <class T, class... Args>
+  T& add(Args&&... args);  // attaches a new component (see Component::on_attach)
+
+  template <class T>
+  Ref<T> get() const;  // the first component of type T, unset when none
+
+  Ref<Label> label_in_children() const;  // first Label on this object or below, depth first
+  const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+
+  void dont_destroy_on_load();  // the object survives scene loads
+  bool survives_loads() const { return survives_; }
+
+  Engine& engine() const { return engine_; }
+  Ref<Object> ref() { return Ref<Object>(shared_from_this()); }
+
+  // Depth-first pre-order walk over this object and everything below it.
+  template <class F>
+  void walk(F&& visit);
+
+ private:
+  friend class Scene;  // detaches survivors from their parents at a load
+  void attach(std::shared_ptr<Component> component);
+  void propagate_disable();
+
+  Engine& engine_;
+  std::string name_;
+  bool active_ = true;
+  bool survives_ = false;
+  Object* parent_ = nullptr;
+  std::unique_ptr<Transform> transform_;
+  std::vector<std::shared_ptr<Object>> children_;
+  std::vector<std::shared_ptr<Component>> components_;
+};
+
+template <class T, class... Args>
+T& Object::add(Args&&... args) {
+  auto component = std::make_shared<T>(std::forward<Args>(args)...);
+  T& result = *component;
+  attach(std::move(component));
+  return result;
+}
+
+template <class T>
+Ref<T> Object::get() const {
+  for (const auto& c : components_) {
+    if (auto typed = std::dynamic_pointer_cast<T>(c)) return Ref<T>(typed);
+  }
+  return {};
+}
+
+template <class F>
+void Object::walk(F&& visit) {
+  visit(*this);
+  // Children are walked by index: a visitor may add children to an object it visits.
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    auto keep = children_[i];
+    keep->walk(visit);
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,147 @@
+#include "host/offline_ads.h"
+
+#include <algorithm>
+
+namespace host {
+
+namespace {
+
+// The live weak reference to `ad` in `made`, or an empty one. Forgets released ads on the way,
+// since a game makes a fresh interstitial for every break.
+template <class Ad>
+std::weak_ptr<Ad> find_made(std::vector<std::weak_ptr<Ad>>& made, const Ad& ad) {
+  std::erase_if(made, [](const std::weak_ptr<Ad>& weak) { return weak.expired(); });
+  for (const auto& weak : made) {
+    if (auto live = weak.lock(); live.get() == &ad) return weak;
+  }
+  return {};
+}
+
+}  // namespace
+
+OfflineAdNetwork::OfflineAdNetwork(std::chrono::milliseconds delay)
+    : delay_(delay), worker_([this] { run_worker(); }) {}
+
+OfflineAdNetwork::~OfflineAdNetwork() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  worker_.join();
+}
+
+const char* OfflineAdNetwork::house_text() const {
+  return "Bilgi yarışmasında milyonu kazanmaya hazır mısın?";
+}
+
+void OfflineAdNetwork::initialize(std::function<void(InitializationStatus)> on_complete) {
+  post([on_complete = std::move(on_complete)] {
+    if (on_complete) on_complete(InitializationStatus{});
+  });
+}
+
+std::shared_ptr<BannerView> OfflineAdNetwork::make_banner(std::string unit_id, AdSize size,
+                                                          AdPosition position) {
+  auto banner = std::make_shared<BannerView>(std::move(unit_id), size, position);
+  std::lock_guard lock(mutex_);
+  std::erase_if(banners_, [](const auto& weak) { return weak.expired(); });
+  banners_.push_back(banner);
+  return banner;
+}
+
+void OfflineAdNetwork::load(BannerView& banner, const AdRequest&) {
+  std::weak_ptr<BannerView> weak;
+  {
+    std::lock_guard lock(mutex_);
+    weak = find_made(banners_, banner);
+  }
+  if (weak.expired()) return;
+  post([this, weak] {
+    if (fail_.load()) return;
+    if (auto live = weak.lock()) live->set_loaded(true);
+  });
+}
+
+std::shared_ptr<Interstitial> OfflineAdNetwork::make_interstitial(std::string unit_id) {
+  auto ad = std::make_shared<Interstitial>(std::move(unit_id));
+  std::lock_guard lock(mutex_);
+  std::erase_if(interstitials_, [](const auto& weak) { return weak.expired(); });
+  interstitials_.push_back(ad);
+  return ad;
+}
+
+void OfflineAdNetwork::load(Interstitial& ad, const AdRequest&) {
+  std::weak_ptr<Interstitial> weak;
+  {
+    std::lock_guard lock(mutex_);
+    weak = find_made(interstitials_, ad);
+  }
+  if (weak.expired()) return;
+  post([this, weak] {
+    if (fail_.load()) return;
+    if (auto live = weak.lock(); live && !live->destroyed()) live->set_loaded(true);
+  });
+}
+
+void OfflineAdNetwork::show(Interstitial& ad) {
+  if (!ad.loaded() || ad.destroyed()) return;
+  ad.set_loaded(false);
+  std::lock_guard lock(mutex_);
+  if (auto live = find_made(interstitials_, ad).lock()) shown_ = std::move(live);
+}
+
+void OfflineAdNetwork::destroy(Interstitial& ad) {
+  ad.set_destroyed();
+  std::lock_guard lock(mutex_);
+  if (shown_.get() == &ad) shown_.reset();
+}
+
+std::shared_ptr<BannerView> OfflineAdNetwork::visible_banner() {
+  std::lock_guard lock(mutex_);
+  for (auto it = banners_.rbegin(); it != banners_.rend(); ++it) {
+    if (auto banner = it->lock(); banner && banner->loaded()) return banner;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<Interstitial> OfflineAdNetwork::shown_interstitial() {
+  std::lock_guard lock(mutex_);
+  return shown_;
+}
+
+void OfflineAdNetwork::close_shown() {
+  std::lock_guard lock(mutex_);
+  shown_.reset();
+}
+
+void OfflineAdNetwork::post(std::function<void()> run) {
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back({Clock::now() + delay_, std::move(run)});
+  }
+  wake_.notify_all();
+}
+
+void OfflineAdNetwork::run_worker() {
+  std::unique_lock lock(mutex_);
+  while (!stopping_) {
+    if (jobs_.empty()) {
+      wake_.wait(lock);
+      continue;
+    }
+    const auto due = jobs_.front().due;
+    if (Clock::now() < due) {
+      wake_.wait_until(lock, due);
+      continue;
+    }
+    auto job = std::move(jobs_.front());
+    jobs_.pop_front();
+    lock.unlock();  // the job may call back into the network
+    job.run();
+    job = {};  // drop what it captured before taking the lock again
+    lock.lock();
+  }
+}
+
+}  // namespace host
