@@ -19,7 +19,7 @@ class FakeAdNetwork final : public AdNetwork {
   };
   Calls calls;
 
-  // Every ad made, in order; each keeps the unit id (and size) it was made with.
+  // Every ad made, in order; each keeps the unit id, size and position it was made with.
   const std::vector<std::shared_ptr<BannerView>>& banners() const { return banners_; }
   const std::vector<std::shared_ptr<Interstitial>>& interstitials() const { return interstitials_; }
 

@@ -1,0 +1,31 @@
+#include "content/question_records.h"
+
+namespace {
+
+// clang-format off
+constexpr QuestionRecord kRecords[] = {
+    {"Anadolu Selçuklu Devleti, 1243’teki Kösedağ Savaşı’nda hangi güce yenildi?", "Memlükler", "Moğollar", "Bizans", "Haçlılar", "Moğollar"},
+    {"“Gece Devriyesi” adlı ünlü tablo hangi ressamın eseridir?", "Frans Hals", "Peter Paul Rubens", "Rembrandt", "Jan van Eyck", "Rembrandt"},
+    {"Bilinen en eski yazılı barış antlaşması sayılan Kadeş Antlaşması, Hititler ile hangi devlet arasında yapılmıştır?", "Mısır", "Asur", "Babil", "Frigya", "Mısır"},
+    {"Fatih Sultan Mehmet, 1473’teki Otlukbeli Savaşı’nda hangi devleti yendi?", "Karakoyunlular", "Akkoyunlular", "Safeviler", "Memlükler", "Akkoyunlular"},
+    {"1800’de ilk elektrik pilini yapan İtalyan bilim insanı kimdir?", "Luigi Galvani", "Guglielmo Marconi", "Alessandro Volta", "Enrico Fermi", "Alessandro Volta"},
+    {"Bugünkü Meksiko şehrinin yerinde kurulmuş olan Tenochtitlan hangi uygarlığın başkentiydi?", "Mayalar", "İnkalar", "Olmekler", "Aztekler", "Aztekler"},
+    {"Büyük Selçuklu döneminde Nizamiye medreselerini kuran ünlü vezir kimdir?", "Nizamülmülk", "Gazali", "Hasan Sabbah", "Sadeddin Köpek", "Nizamülmülk"},
+    {"Hitit başkenti Hattuşaş’ın kalıntıları bugün hangi ilimizin sınırları içindedir?", "Ankara", "Yozgat", "Çorum", "Kayseri", "Çorum"},
+    {"Michelangelo’nun ünlü Davut heykelinin aslı bugün hangi şehirde sergilenmektedir?", "Roma", "Floransa", "Venedik", "Milano", "Floransa"},
+    {"1610’da Jüpiter’in en büyük dört uydusunu keşfeden gökbilimci kimdir?", "Galileo Galilei", "Johannes Kepler", "Tycho Brahe", "Nikolas Kopernik", "Galileo Galilei"},
+    {"1538 Preveze Deniz Savaşı’nda Osmanlı donanmasının komutanı kimdi?", "Turgut Reis", "Piri Reis", "Barbaros Hayreddin Paşa", "Kılıç Ali Paşa", "Barbaros Hayreddin Paşa"},
+    {"Taşa kazınmış olarak günümüze ulaşan Hammurabi Kanunları hangi uygarlığa aittir?", "Sümerler", "Babilliler", "Asurlular", "Hititler", "Babilliler"},
+    {"1389’daki I. Kosova Savaşı’nda savaş alanında hayatını kaybeden Osmanlı hükümdarı kimdir?", "Yıldırım Bayezid", "Orhan Gazi", "II. Murad", "I. Murad", "I. Murad"},
+    {"Selçuklular, 1040’taki Dandanakan Savaşı’nda hangi devleti yenmiştir?", "Karahanlılar", "Abbasiler", "Gazneliler", "Bizans", "Gazneliler"},
+    {"Eriyen saatleriyle tanınan “Belleğin Azmi” tablosu hangi ressama aittir?", "Salvador Dali", "Rene Magritte", "Joan Miro", "Max Ernst", "Salvador Dali"},
+    {"Mısır’daki Gize Büyük Piramidi hangi firavun için yapılmıştır?", "Kefren", "Keops", "Mikerinos", "Tutankamon", "Keops"},
+    {"1683’teki II. Viyana Kuşatması’nda Osmanlı ordusunun başında hangi sadrazam vardı?", "Sokullu Mehmed Paşa", "Köprülü Fazıl Ahmed Paşa", "Merzifonlu Kara Mustafa Paşa", "Nevşehirli Damat İbrahim Paşa", "Merzifonlu Kara Mustafa Paşa"},
+    {"Yaklaşan ambulansın sirenini daha tiz, uzaklaşanınkini daha pes duymamız hangi olayla açıklanır?", "Doppler etkisi", "Rezonans", "Kırınım", "Yankı", "Doppler etkisi"},
+    {"Gezegenlerin Güneş çevresinde elips biçimli yörüngelerde dolandığını ortaya koyan gökbilimci kimdir?", "Nikolas Kopernik", "Johannes Kepler", "Batlamyus", "Tycho Brahe", "Johannes Kepler"},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const QuestionRecord> level_09_records() { return kRecords; }

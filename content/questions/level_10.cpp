@@ -1,0 +1,33 @@
+#include "content/question_records.h"
+
+namespace {
+
+// clang-format off
+constexpr QuestionRecord kRecords[] = {
+    {"1176 Miryokefalon Savaşı’nda Bizans ordusunu yenen Anadolu Selçuklu sultanı kimdir?", "I. Alaeddin Keykubad", "II. Kılıçarslan", "Kutalmışoğlu Süleyman Şah", "I. Gıyaseddin Keyhüsrev", "II. Kılıçarslan"},
+    {"Anadolu Selçuklu Devleti’nin ilk başkenti neresidir?", "Konya", "Kayseri", "İznik", "Sivas", "İznik"},
+    {"Sultan Melikşah döneminde hazırlanan Celali takviminin yapımında görev alan ünlü şair ve matematikçi kimdir?", "Farabi", "Ömer Hayyam", "İbn Sina", "Harezmi", "Ömer Hayyam"},
+    {"Mimar Sinan’ın kendi eserleri arasında “ustalık eserim” dediği cami hangisidir?", "Şehzade Camii", "Süleymaniye Camii", "Mihrimah Sultan Camii", "Selimiye Camii", "Selimiye Camii"},
+    {"III. Murad döneminde İstanbul’da bir rasathane kurarak gözlemler yapan Osmanlı gökbilimcisi kimdir?", "Ali Kuşçu", "Uluğ Bey", "Takiyüddin", "Katip Çelebi", "Takiyüddin"},
+    {"Osmanlı Devleti’nin Macaristan’ın büyük bölümünü Avusturya’ya bıraktığı 1699 tarihli antlaşma hangisidir?", "Pasarofça", "Karlofça", "Küçük Kaynarca", "Zitvatorok", "Karlofça"},
+    {"İstanbul’daki Sultanahmet Camii’nin mimarı kimdir?", "Mimar Sinan", "Sedefkar Mehmed Ağa", "Davud Ağa", "Mimar Kemaleddin", "Sedefkar Mehmed Ağa"},
+    {"Urartuların başkenti Tuşpa’nın kalıntıları bugün hangi ilimizdedir?", "Erzurum", "Ağrı", "Bitlis", "Van", "Van"},
+    {"Rosetta Taşı’ndan yararlanarak Mısır hiyerogliflerini 1822’de çözen bilim insanı kimdir?", "Howard Carter", "Heinrich Schliemann", "Jean-François Champollion", "Flinders Petrie", "Jean-François Champollion"},
+    {"Binlerce pişmiş toprak asker heykelinden oluşan Terakota Ordusu, hangi Çin imparatorunun mezarını korur?", "Kubilay Han", "Qin Shi Huang", "Han Wudi", "Yongle", "Qin Shi Huang"},
+    {"Byzantion kentini 330 yılında Roma İmparatorluğu’nun yeni başkenti ilan eden imparator kimdir?", "Hadrianus", "I. Justinianus", "I. Theodosius", "I. Konstantin", "I. Konstantin"},
+    {"Antik Çağ’da gölge açılarından yararlanarak Dünya’nın çevresini şaşırtıcı bir doğrulukla hesaplayan bilgin kimdir?", "Öklid", "Eratosthenes", "Pisagor", "Arşimet", "Eratosthenes"},
+    {"“Kanagawa Açıklarında Büyük Dalga” adlı ünlü ahşap baskı hangi Japon sanatçının eseridir?", "Utagawa Hiroshige", "Kitagawa Utamaro", "Katsushika Hokusai", "Sesshu Toyo", "Katsushika Hokusai"},
+    {"New York’taki Özgürlük Heykeli’ni tasarlayan Fransız heykeltıraş kimdir?", "Auguste Rodin", "Auguste Bartholdi", "Antonio Canova", "Camille Claudel", "Auguste Bartholdi"},
+    {"“Dünyevi Zevkler Bahçesi” adlı üç panelli tablonun ressamı kimdir?", "Pieter Bruegel", "Jan van Eyck", "Albrecht Dürer", "Hieronymus Bosch", "Hieronymus Bosch"},
+    {"Albert Einstein, 1921 Nobel Fizik Ödülü’ne hangi çalışmasıyla layık görüldü?", "Özel görelilik kuramı", "Genel görelilik kuramı", "Fotoelektrik etki", "Brown hareketi", "Fotoelektrik etki"},
+    {"Elektronu 1897’de keşfeden İngiliz fizikçi kimdir?", "Ernest Rutherford", "J. J. Thomson", "James Chadwick", "Niels Bohr", "J. J. Thomson"},
+    {"1851’de Paris’te dev bir sarkaçla Dünya’nın kendi ekseni etrafında döndüğünü gösteren fizikçi kimdir?", "Blaise Pascal", "Christiaan Huygens", "Leon Foucault", "Andre-Marie Ampere", "Leon Foucault"},
+    {"Uranüs gezegenini 1781’de keşfeden gökbilimci kimdir?", "Edmond Halley", "William Herschel", "Johann Galle", "Urbain Le Verrier", "William Herschel"},
+    {"Varlığı 2012’de CERN’deki deneylerle doğrulanan ve adını İngiliz bir fizikçiden alan parçacık hangisidir?", "Nötrino", "Pozitron", "Higgs bozonu", "Gluon", "Higgs bozonu"},
+    {"İstanbul’daki Taksim Cumhuriyet Anıtı’nın heykeltıraşı kimdir?", "Heinrich Krippel", "Pietro Canonica", "Anton Hanak", "Josef Thorak", "Pietro Canonica"},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const QuestionRecord> level_10_records() { return kRecords; }

@@ -1,0 +1,31 @@
+#include "content/question_records.h"
+
+namespace {
+
+// clang-format off
+constexpr QuestionRecord kRecords[] = {
+    {"Handel’ın “Mesih” oratoryosu ilk kez 1742’de hangi şehirde seslendirildi?", "Londra", "Dublin", "Hamburg", "Hannover", "Dublin"},
+    {"Nobel Kimya ve Nobel Barış ödüllerini, ikisini de kimseyle paylaşmadan kazanan bilim insanı kimdir?", "Marie Curie", "Frederick Sanger", "Otto Hahn", "Linus Pauling", "Linus Pauling"},
+    {"Alman İmparatorluğu 1871’de hangi sarayda ilan edildi?", "Versay Sarayı", "Schönbrunn Sarayı", "Sanssouci Sarayı", "Charlottenburg Sarayı", "Versay Sarayı"},
+    {"Dünyanın ilk romanlarından sayılan “Genji’nin Hikayesi” hangi Japon yazarın eseridir?", "Sei Shonagon", "Matsuo Basho", "Murasaki Shikibu", "Yasunari Kawabata", "Murasaki Shikibu"},
+    {"Lohusa hummasını önlemek için doğumhanede hekimlere el yıkamayı zorunlu kılan Macar doktor kimdir?", "Joseph Lister", "Ignaz Semmelweis", "Rudolf Virchow", "Robert Koch", "Ignaz Semmelweis"},
+    {"Zirvesine ulaşılan ilk 8000 metrelik dağ, 1950’de Fransız dağcıların tırmandığı hangi dağdır?", "Everest", "K2", "Nanga Parbat", "Annapurna", "Annapurna"},
+    {"Almanya’nın milli marşında kullanılan melodiyi ilk olarak 1797’de hangi besteci yazdı?", "Ludwig van Beethoven", "Joseph Haydn", "Johannes Brahms", "Wolfgang Amadeus Mozart", "Joseph Haydn"},
+    {"Wagner’in kendi operaları için yaptırdığı festival tiyatrosu hangi şehirdedir?", "Salzburg", "Weimar", "Bayreuth", "Dresden", "Bayreuth"},
+    {"Macellan’ın başlattığı seferde dünyanın çevresini dolaşan Victoria gemisini 1522’de İspanya’ya geri getiren kaptan kimdir?", "Juan Sebastian Elcano", "Amerigo Vespucci", "Francisco Pizarro", "Vasco Nunez de Balboa", "Juan Sebastian Elcano"},
+    {"Savaşı ulusal politika aracı olarak reddeden 1928 tarihli uluslararası anlaşma hangisidir?", "Locarno Antlaşması", "Briand-Kellogg Paktı", "Rapallo Antlaşması", "Stresa Cephesi", "Briand-Kellogg Paktı"},
+    {"1666 Büyük Londra Yangını’ndan sonra St. Paul Katedrali’ni yeniden inşa eden mimar kimdir?", "Inigo Jones", "John Nash", "Charles Barry", "Christopher Wren", "Christopher Wren"},
+    {"ABO kan gruplarını 1901’de keşfeden bilim insanı kimdir?", "Paul Ehrlich", "Emil von Behring", "Karl Landsteiner", "Camillo Golgi", "Karl Landsteiner"},
+    {"1901’de verilen ilk Nobel Edebiyat Ödülü’nü hangi yazar kazandı?", "Lev Tolstoy", "Sully Prudhomme", "Rudyard Kipling", "Henrik Ibsen", "Sully Prudhomme"},
+    {"Aynı zamanda kimya profesörü olan, “Prens İgor” operasının bestecisi kimdir?", "Aleksandr Borodin", "Modest Mussorgski", "Mihail Glinka", "Sergey Prokofyev", "Aleksandr Borodin"},
+    {"Rus-Japon Savaşı’nı 1905’te sona erdiren barışta arabuluculuk yapan ABD başkanı kimdir?", "William McKinley", "Woodrow Wilson", "William Taft", "Theodore Roosevelt", "Theodore Roosevelt"},
+    {"Altını bile çözebilen “kral suyu” hangi iki asidin karışımıdır?", "Sülfürik ve nitrik asit", "Nitrik ve hidroklorik asit", "Sülfürik ve fosforik asit", "Hidroklorik ve asetik asit", "Nitrik ve hidroklorik asit"},
+    {"1960’ta Trieste batiskafıyla Don Walsh ile birlikte Mariana Çukuru’nun dibine inen İsviçreli kimdir?", "Auguste Piccard", "Jacques Cousteau", "Jacques Piccard", "William Beebe", "Jacques Piccard"},
+    {"1958 Nobel Edebiyat Ödülü’nü ülkesindeki baskılar yüzünden reddetmek zorunda kalan yazar kimdir?", "Aleksandr Soljenitsin", "Boris Pasternak", "Mihail Şolohov", "İvan Bunin", "Boris Pasternak"},
+    {"Walter Gropius’un kurduğu Bauhaus okulu 1919’da hangi şehirde açıldı?", "Berlin", "Dessau", "Münih", "Weimar", "Weimar"},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const QuestionRecord> level_12_records() { return kRecords; }

@@ -1,0 +1,18 @@
+#include "game/button_kontrol.h"
+
+#include "game/yonetici2.h"
+#include "host/engine.h"
+
+button_kontrol::button_kontrol() {
+  expose("tikla", [this] { tikla(); });
+}
+
+void button_kontrol::start() {
+  yonetici2 = engine().find("Yonetici")->get<::yonetici2>();
+}
+
+void button_kontrol::tikla() {
+  auto& controller = *yonetici2;
+  if (controller.answer_check_running()) return;
+  start_routine(controller.cevap_kontrol(object().ref()));
+}

@@ -1,0 +1,103 @@
+#include "game/cevap_kontrol_routine.h"
+
+#include <string>
+
+#include "game/levels.h"
+#include "game/yonetici2.h"
+#include "host/engine.h"
+#include "host/image.h"
+
+cevap_kontrol_routine::cevap_kontrol_routine(host::Ref<host::Object> deger_,
+                                             host::Ref<yonetici2> owner_)
+    : deger(std::move(deger_)), owner(std::move(owner_)) {}
+
+cevap_kontrol_routine::~cevap_kontrol_routine() {
+  finish();
+}
+
+void cevap_kontrol_routine::reset() {
+  throw host::NotSupported("cevap_kontrol cannot be reset");
+}
+
+void cevap_kontrol_routine::finish() {
+  // Also when a step failed half-way: a stuck mark would ignore every later tap.
+  if (holds_check_) {
+    if (auto* o = owner.get_if()) o->answer_check_running_ = false;
+    holds_check_ = false;
+  }
+}
+
+bool cevap_kontrol_routine::advance() {
+  const int step = step_;
+  step_ = -1;
+  switch (step) {
+    case 0:
+      owner->answer_check_running_ = true;
+      holds_check_ = true;
+      current_wait_ = 0.3f;
+      step_ = 1;
+      return true;
+    case 1:
+      return judge();
+    case 2:
+      return pay_and_advance();
+    case 3:
+      return lose();
+    default:
+      return false;
+  }
+}
+
+bool cevap_kontrol_routine::judge() {
+  yonetici2& y = *owner;
+  const bool match = deger->name() == y.cevapp;
+  host::Image& image = *deger->get<host::Image>();
+  eski_renk = image.color;
+  if (match) {
+    image.color = host::colors::green;
+    y.audioSource->play_one_shot(y.alkis, 1);
+    y.engine().clock().set_time_scale(0.01f);
+    current_wait_ = 0.03f;
+    step_ = 2;
+  } else {
+    image.color = host::colors::red;
+    y.audioSource->play_one_shot(y.ahh, 1);
+    current_wait_ = 0.5f;
+    step_ = 3;
+  }
+  return true;
+}
+
+bool cevap_kontrol_routine::pay_and_advance() {
+  yonetici2& y = *owner;
+  auto& engine = y.engine();
+  engine.clock().set_time_scale(1);
+  if (y.hangi >= 1 && y.hangi <= 11) {
+    y.time_left = 0;
+    y.puan = levels::row(y.hangi).prize;
+  } else if (y.hangi == 12) {
+    y.time_left = 0;
+    y.puan = 1000000;
+    engine.load_scene("Scenes/SecondScene");  // after this frame: the steps below still run
+  }
+  engine.log().info("kazandınız");
+  y.paralar.at(static_cast<std::size_t>(y.hangi - 1))->color = host::colors::red;
+  y.hangi = y.hangi + 1;
+  y.soru_ekle(y.hangi);
+  deger->get<host::Image>()->color = eski_renk;
+  engine.log().info("hangi" + std::to_string(y.hangi));
+  finish();
+  return false;
+}
+
+bool cevap_kontrol_routine::lose() {
+  yonetici2& y = *owner;
+  deger->get<host::Image>()->color = eski_renk;
+  if (y.hangi <= 12) {
+    y.kayip_puan = levels::wrong_keep(y.hangi);
+    y.txt_kayip_puan->text = "KAZANDIĞINIZ PARA: " + std::to_string(y.kayip_puan);
+    y.kayipettin_pnl->set_active(true);
+  }
+  finish();
+  return false;
+}

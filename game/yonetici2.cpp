@@ -1,0 +1,184 @@
+#include "game/yonetici2.h"
+
+#include <cmath>
+#include <string>
+
+#include "ads/InterstitialReklam.h"
+#include "game/cevap_kontrol_routine.h"
+#include "game/levels.h"
+#include "game/phone_messages.h"
+#include "host/engine.h"
+
+namespace {
+
+constexpr const char* kWinningsLead = "KAZANDIĞINIZ PARA: ";
+constexpr const char* kTimeOutLead = "MALESEF SÜRE DOLDU. KAZANDIĞINIZ PARA: ";
+constexpr float kSlow = 0.01f;  // nearly frozen: a panel is open, or a right answer is shown
+
+// Whole seconds for the countdown label; a value exactly halfway goes to the even neighbour.
+long round_half_even(float seconds) {
+  float whole = std::floor(seconds);
+  float rest = seconds - whole;
+  long n = static_cast<long>(whole);
+  if (rest > 0.5f || (rest == 0.5f && n % 2 != 0)) ++n;
+  return n;
+}
+
+}  // namespace
+
+yonetici2::yonetici2() {
+  expose("yari_jokeri", [this] { yari_jokeri(); });
+  expose("telefon_jokeri", [this] { telefon_jokeri(); });
+  expose_private("telefonses", [this] { telefonses(); });
+  expose("telefon_panel_aktiflik", [this] { telefon_panel_aktiflik(); });
+  expose("seyirci_jokeri", [this] { seyirci_jokeri(); });
+  expose("seyirci_panel_aktiflik", [this] { seyirci_panel_aktiflik(); });
+  expose("cekiliyorum_jokeri", [this] { cekiliyorum_jokeri(); });
+  expose("tekrar_oyna", [this] { tekrar_oyna(); });
+}
+
+void yonetici2::start() {
+  // A restart from a panel that slowed the clock must not begin nearly frozen.
+  engine().clock().set_time_scale(1);
+  kayip_puan = 0;
+  puan = 0;
+  sr = engine().find("Yonetici")->get<soru>();
+  hangi = 1;
+  soru_ekle(1);
+  audioSource = object().get<host::AudioSource>();
+}
+
+void yonetici2::soru_ekle(int hangisi) {
+  if (!levels::in_play(hangisi)) return;
+  const soru::Level lists = sr->level(hangisi);
+  const auto& row = levels::row(hangisi);
+  const List& questions = *lists.questions;
+  const int count = static_cast<int>(questions.size());
+  rnd_soru = engine().random().range(0, count);
+  for (int i = 0; i < count; ++i) {
+    if (i == rnd_soru) {
+      const auto at = static_cast<std::size_t>(i);
+      cevap_buttonlari.at(0)->object().set_name(lists.a->at(at));
+      cevap_buttonlari.at(1)->object().set_name(lists.b->at(at));
+      cevap_buttonlari.at(2)->object().set_name(lists.c->at(at));
+      cevap_buttonlari.at(3)->object().set_name(lists.d->at(at));
+      soru_txt->text = questions.at(at);
+      sorua_txt->text = lists.a->at(at);
+      sorub_txt->text = lists.b->at(at);
+      soruc_txt->text = lists.c->at(at);
+      sorud_txt->text = lists.d->at(at);
+      cevapp = lists.answers->at(at);
+      telefon_yanit = lists.answers->at(at);
+      prepare_jokers(hangisi, i);
+    }
+    txt_puan->text = kWinningsLead + std::to_string(puan);
+    max_time = row.countdown;
+    time_left = row.countdown;
+    kayip_puan = row.timeout_keep;
+  }
+}
+
+void yonetici2::prepare_jokers(int level, int index) {
+  const soru::Level lists = sr->level(level);
+  const auto at = static_cast<std::size_t>(index);
+  const phone::Options options{lists.a->at(at), lists.b->at(at), lists.c->at(at), lists.d->at(at),
+                               lists.answers->at(at)};
+  auto& random = engine().random();
+
+  if (level <= 2) {
+    telefon_text->text = phone::fixed_message(level, options);
+  } else {
+    const auto& locale = engine().locale();
+    auto phone_candidates =
+        phone::candidates(level, options, [&](const std::string& s) { return locale.upper(s); });
+    int pick = random.range(0, static_cast<int>(phone_candidates.size()));
+    telefon_text->text = phone_candidates.at(static_cast<std::size_t>(pick));
+  }
+
+  const auto& row = levels::row(level);
+  const int mode = random.range(1, 3);
+  if (mode == 1) {
+    const float weighted = random.range(row.weighted_min, row.weighted_max);
+    for (std::size_t j = 0; j < cevap_buttonlari.size(); ++j) {
+      if (cevap_buttonlari[j]->object().name() == cevapp) {
+        barlar.at(j)->set_fill(weighted / 100.0f);
+      } else {
+        barlar.at(j)->set_fill(random.range(1.0f, row.weighted_other_max) / 100.0f);
+      }
+    }
+  } else {
+    for (std::size_t j = 0; j < cevap_buttonlari.size(); ++j) {
+      barlar.at(j)->set_fill(random.range(1.0f, row.flat_max) / 100.0f);
+    }
+  }
+}
+
+void yonetici2::update() {
+  const float left = time_left;
+  if (left > 0) {
+    timer_txt->text = std::to_string(round_half_even(left));
+    time_left = time_left - engine().clock().delta_time();
+    timer_bar->set_fill(time_left / max_time);
+  } else {
+    kayipettin_pnl->set_active(true);
+    txt_kayip_puan->text = kTimeOutLead + std::to_string(kayip_puan);
+  }
+}
+
+std::unique_ptr<host::Routine> yonetici2::cevap_kontrol(Ref<host::Object> deger) {
+  return std::make_unique<cevap_kontrol_routine>(std::move(deger), host::ref_to(*this));
+}
+
+void yonetici2::use_up(host::Button& joker) {
+  joker.interactable = false;
+  joker.target_image->color = host::colors::grey;
+}
+
+void yonetici2::yari_jokeri() {
+  InterstitialReklam::Instance->GameOver();
+  int cleared = 0;
+  for (const auto& button : cevap_buttonlari) {
+    if (button->object().name() == cevapp) continue;
+    button->object().label_in_children()->text.clear();
+    if (++cleared == 2) {
+      use_up(*yari_jokr);
+      return;
+    }
+  }
+}
+
+void yonetici2::telefon_jokeri() {
+  audioSource->play_one_shot(telefon, 1);
+  invoke("telefonses", 0.5f);
+}
+
+void yonetici2::telefonses() {
+  telefon_panel->set_active(true);
+  engine().clock().set_time_scale(kSlow);
+  use_up(*telefon_button);
+}
+
+void yonetici2::telefon_panel_aktiflik() {
+  telefon_panel->set_active(false);
+  engine().clock().set_time_scale(1);
+}
+
+void yonetici2::seyirci_jokeri() {
+  seyirci_panel->set_active(true);
+  engine().clock().set_time_scale(kSlow);
+  use_up(*seyirci_button);
+}
+
+void yonetici2::seyirci_panel_aktiflik() {
+  seyirci_panel->set_active(false);
+  engine().clock().set_time_scale(1);
+}
+
+void yonetici2::cekiliyorum_jokeri() {
+  InterstitialReklam::Instance->GameOver();
+  cekiliyorum_pnl->set_active(true);
+}
+
+void yonetici2::tekrar_oyna() {
+  engine().load_scene("Scenes/SampleScene");
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Lights the ladder entry of the level being played: a glow image that follows the level.
+// Presentation only; the game itself colours passed entries red.
+
+#include <vector>
+
+#include "game/yonetici2.h"
+#include "host/component.h"
+
+namespace scenes {
+
+class LadderMarker : public host::Component {
+ public:
+  host::Ref<yonetici2> game;
+  std::vector<host::Ref<host::Object>> entries;  // ladder labels, level 1 first
+
+  void update() override;
+};
+
+}  // namespace scenes

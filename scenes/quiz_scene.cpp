@@ -1,0 +1,253 @@
+// The quiz scene, built top to bottom as the player sees it: title and jokers, countdown,
+// question, the four options, the winnings line, the prize ladder, then the panels that cover
+// the stage, and the managers. Layout numbers live here only.
+
+#include <array>
+#include <string>
+
+#include "ads/BannerReklam.h"
+#include "ads/InterstitialReklam.h"
+#include "content/soru.h"
+#include "game/button_kontrol.h"
+#include "game/yonetici2.h"
+#include "host/audio.h"
+#include "host/grid_layout.h"
+#include "scenes/ladder_marker.h"
+#include "scenes/scene_builders.h"
+#include "scenes/stage.h"
+
+namespace scenes {
+
+namespace {
+
+using host::Rect;
+using namespace stage;
+
+// clang-format off
+constexpr std::array<const char*, 12> kLadder{
+    "500", "1.000", "2.000", "3.000", "5.000", "7.500",
+    "15.000", "30.000", "60.000", "125.000", "250.000", "1.000.000"};
+// clang-format on
+constexpr std::array<int, 2> kSafeLevels{2, 7};  // 1.000 and 15.000 are kept after a loss
+
+struct Jokers {
+  OptionBox yari, telefon, seyirci, cekil;
+};
+
+// A modal panel: dims the whole stage so that nothing below it takes taps, with a box on top.
+host::Object& modal(host::Scene& s, host::Object& canvas, std::string name, Rect box_rect,
+                    std::string title, host::Object*& box) {
+  auto& panel = s.add_widget(canvas, std::move(name), {0, 0, 1280, 720});
+  panel.add<host::Image>().color = palette::dim;
+  auto& frame = s.add_widget(panel, "Kutu", box_rect);
+  auto& image = frame.add<host::Image>();
+  image.color = palette::panel;
+  image.shape = host::Shape::Rounded;
+  image.outline = palette::gold;
+  image.outline_width = 3;
+  auto& heading = s.add_widget(frame, "Baslik", {20, 14, box_rect.w - 40, 44});
+  auto& label = heading.add<host::Label>();
+  label.text = std::move(title);
+  label.color = palette::gold;
+  label.size = 30;
+  label.bold = true;
+  box = &frame;
+  panel.set_active(false);
+  return panel;
+}
+
+host::Label& line(host::Scene& s, host::Object& parent, std::string name, Rect rect,
+                  std::string text, float size) {
+  auto& label = s.add_widget(parent, std::move(name), rect).add<host::Label>();
+  label.text = std::move(text);
+  label.size = size;
+  return label;
+}
+
+}  // namespace
+
+void build_quiz_scene(host::Scene& s) {
+  auto& root = canvas(s);
+
+  auto& title = line(s, root, "Baslik", {24, 8, 330, 44}, "BİLGİ YARIŞMASI", 30);
+  title.color = palette::gold;
+  title.bold = true;
+  title.align = host::Align::Left;
+
+  // Jokers, each with its key on it.
+  Jokers jokers{
+      text_button(s, root, "YariJokeri", "50:50  [Y]", {40, 64, 150, 56}, palette::joker),
+      text_button(s, root, "TelefonJokeri", "TELEFON  [T]", {205, 64, 170, 56}, palette::joker),
+      text_button(s, root, "SeyirciJokeri", "SEYİRCİ  [S]", {390, 64, 170, 56}, palette::joker),
+      text_button(s, root, "CekilJokeri", "ÇEKİL  [K]", {575, 64, 150, 56}, palette::joker),
+  };
+  jokers.yari.button.shortcuts = {"Y"};
+  jokers.telefon.button.shortcuts = {"T"};
+  jokers.seyirci.button.shortcuts = {"S"};
+  jokers.cekil.button.shortcuts = {"K"};
+
+  // Countdown: the number in a ring, the bar under the jokers.
+  auto& clock = s.add_widget(root, "Sure", {800, 56, 120, 72});
+  auto& ring = clock.add<host::Image>();
+  ring.color = palette::box;
+  ring.shape = host::Shape::Rounded;
+  ring.outline = palette::gold;
+  ring.outline_width = 3;
+  ring.raycast_target = false;
+  auto& timer_txt = line(s, clock, "Sayi", {0, 0, 120, 72}, "15", 44);
+  timer_txt.bold = true;
+  auto& bar = s.add_widget(root, "SureCubugu", {40, 138, 880, 14}).add<host::Image>();
+  bar.color = palette::gold;
+  bar.fill_direction = host::FillDirection::Horizontal;
+  bar.raycast_target = false;
+
+  auto& question = question_box(s, root, "Soru", {40, 168, 880, 176});
+
+  // The four options, two by two; the grid sizes the cells from the space it has.
+  auto& answers = s.add_widget(root, "Cevaplar", {40, 362, 880, 200});
+  auto& grid = answers.add<host::GridLayout>();
+  grid.constraint = host::GridConstraint::FixedColumnCount;
+  grid.set_constraint_count(2);
+  grid.spacing = {24, 20};
+  add_answer_grid_sizing(answers);
+  std::array<OptionBox, 4> boxes{
+      option_box(s, answers, "Cevap_A", "A", {0, 0, 428, 90}),
+      option_box(s, answers, "Cevap_B", "B", {0, 0, 428, 90}),
+      option_box(s, answers, "Cevap_C", "C", {0, 0, 428, 90}),
+      option_box(s, answers, "Cevap_D", "D", {0, 0, 428, 90}),
+  };
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    boxes[i].button.shortcuts.push_back(std::to_string(i + 1));
+  }
+
+  auto& winnings = line(s, root, "Kazanc", {40, 590, 880, 44}, "", 28);
+  winnings.color = palette::gold;
+  winnings.bold = true;
+
+  // The prize ladder, level 1 at the bottom; safe amounts in gold.
+  auto& ladder = s.add_widget(root, "Odul", {960, 64, 296, 600});
+  auto& ladder_box = ladder.add<host::Image>();
+  ladder_box.color = palette::box;
+  ladder_box.shape = host::Shape::Rounded;
+  ladder_box.outline = palette::frame;
+  ladder_box.outline_width = 2;
+  ladder_box.raycast_target = false;
+  auto& marker_object = s.add_widget(ladder, "Isik", {0, 0, 284, 46});
+  auto& glow = marker_object.add<host::Image>();
+  glow.color = {1.0f, 0.55f, 0.0f, 0.55f};
+  glow.shape = host::Shape::Hexagon;
+  glow.raycast_target = false;
+  auto& marker = marker_object.add<LadderMarker>();
+  std::vector<host::Ref<host::Label>> paralar;
+  for (std::size_t i = 0; i < kLadder.size(); ++i) {
+    const int level = static_cast<int>(i) + 1;
+    const float y = 600 - 48.0f * static_cast<float>(level) - 6;
+    auto& entry = s.add_widget(ladder, "Seviye" + std::to_string(level), {12, y, 272, 46});
+    auto& label = entry.add<host::Label>();
+    label.text = std::to_string(level) + "   " + kLadder[i];
+    label.size = 26;
+    label.align = host::Align::Left;
+    const bool safe = level == kSafeLevels[0] || level == kSafeLevels[1];
+    label.color = safe ? palette::gold : host::colors::white;
+    label.bold = safe;
+    paralar.push_back(host::ref_to(label));
+    marker.entries.push_back(entry.ref());
+  }
+
+  // Panels, later ones above earlier ones: a loss must show over an open joker panel.
+  host::Object* box = nullptr;
+  auto& telefon_panel =
+      modal(s, root, "TelefonPaneli", {290, 190, 700, 320}, "TELEFON JOKERİ", box);
+  auto& telefon_text = line(s, *box, "Mesaj", {40, 80, 620, 140}, "", 30);
+  auto telefon_kapat =
+      text_button(s, *box, "Kapat", "KAPAT  [Esc]", {250, 244, 200, 56}, palette::action);
+  telefon_kapat.button.shortcuts = {"Escape"};
+
+  auto& seyirci_panel =
+      modal(s, root, "SeyirciPaneli", {290, 120, 700, 470}, "SEYİRCİ JOKERİ", box);
+  std::vector<host::Ref<host::Image>> barlar;
+  constexpr std::array<const char*, 4> kLetters{"A", "B", "C", "D"};
+  for (std::size_t i = 0; i < kLetters.size(); ++i) {
+    const float x = 95 + 140.0f * static_cast<float>(i);
+    auto& well = s.add_widget(*box, std::string("Sutun") + kLetters[i], {x, 76, 90, 260});
+    auto& back = well.add<host::Image>();
+    back.color = palette::box;
+    back.outline = palette::frame;
+    back.outline_width = 2;
+    auto& fill = s.add_widget(well, "Cubuk", {4, 4, 82, 252}).add<host::Image>();
+    fill.color = palette::gold;
+    fill.fill_direction = host::FillDirection::Vertical;
+    barlar.push_back(host::ref_to(fill));
+    line(s, *box, std::string("Harf") + kLetters[i], {x, 340, 90, 40}, kLetters[i], 30).bold = true;
+  }
+  auto seyirci_kapat =
+      text_button(s, *box, "Kapat", "KAPAT  [Esc]", {250, 396, 200, 56}, palette::action);
+  seyirci_kapat.button.shortcuts = {"Escape"};
+
+  auto& cekil_panel =
+      modal(s, root, "CekilPaneli", {290, 200, 700, 300}, "YARIŞMADAN ÇEKİLDİNİZ", box);
+  line(s, *box, "Mesaj", {40, 76, 620, 100},
+       "Kazandığınız para ekranın altında yazıyor. Tebrikler!", 28);
+  auto cekil_tekrar = text_button(s, *box, "TekrarOyna", "TEKRAR OYNA  [Enter]",
+                                  {200, 210, 300, 60}, palette::action);
+  cekil_tekrar.button.shortcuts = {"Return"};
+
+  auto& kayip_panel = modal(s, root, "KaybettinPaneli", {290, 200, 700, 300}, "OYUN BİTTİ", box);
+  auto& txt_kayip_puan = line(s, *box, "Mesaj", {40, 76, 620, 100}, "", 30);
+  auto kayip_tekrar = text_button(s, *box, "TekrarOyna", "TEKRAR OYNA  [Enter]",
+                                  {200, 210, 300, 60}, palette::action);
+  kayip_tekrar.button.shortcuts = {"Return"};
+
+  // The manager object and its controller, wired to everything above.
+  auto& manager = s.add_object("Yonetici");
+  manager.add<soru>();
+  auto& game = manager.add<yonetici2>();
+  manager.add<host::AudioSource>();
+  marker.game = host::ref_to(game);
+
+  game.soru_txt = host::ref_to(question);
+  game.sorua_txt = host::ref_to(boxes[0].label);
+  game.sorub_txt = host::ref_to(boxes[1].label);
+  game.soruc_txt = host::ref_to(boxes[2].label);
+  game.sorud_txt = host::ref_to(boxes[3].label);
+  game.paralar = paralar;
+  game.yari_jokr = host::ref_to(jokers.yari.button);
+  for (auto& b : boxes) {
+    game.cevap_buttonlari.push_back(host::ref_to(b.button));
+    auto& check = b.object.add<button_kontrol>();
+    b.button.bind(host::ref_to(check), "tikla");
+  }
+  game.telefon_text = host::ref_to(telefon_text);
+  game.telefon_panel = telefon_panel.ref();
+  game.telefon_button = host::ref_to(jokers.telefon.button);
+  game.seyirci_panel = seyirci_panel.ref();
+  game.seyirci_button = host::ref_to(jokers.seyirci.button);
+  game.barlar = barlar;
+  game.cekiliyorum_pnl = cekil_panel.ref();
+  game.txt_puan = host::ref_to(winnings);
+  game.cekiliyorum_button = host::ref_to(jokers.cekil.button);
+  game.kayipettin_pnl = kayip_panel.ref();
+  game.txt_kayip_puan = host::ref_to(txt_kayip_puan);
+  game.timer_bar = host::ref_to(bar);
+  game.timer_txt = host::ref_to(timer_txt);
+  game.ahh = {"ahh"};
+  game.alkis = {"alkis"};
+  game.telefon = {"telefon"};
+
+  auto self = host::ref_to(game);
+  jokers.yari.button.bind(self, "yari_jokeri");
+  jokers.telefon.button.bind(self, "telefon_jokeri");
+  jokers.seyirci.button.bind(self, "seyirci_jokeri");
+  jokers.cekil.button.bind(self, "cekiliyorum_jokeri");
+  telefon_kapat.button.bind(self, "telefon_panel_aktiflik");
+  seyirci_kapat.button.bind(self, "seyirci_panel_aktiflik");
+  cekil_tekrar.button.bind(self, "tekrar_oyna");
+  kayip_tekrar.button.bind(self, "tekrar_oyna");
+
+  auto& adverts = s.add_object("Reklamlar");
+  add_banner(adverts);
+  add_interstitial(adverts);
+  add_title_animation(title.object());
+}
+
+}  // namespace scenes

@@ -1,0 +1,42 @@
+// The win screen: congratulations, play again, quit.
+
+#include "game/second.h"
+#include "scenes/scene_builders.h"
+#include "scenes/stage.h"
+
+namespace scenes {
+
+void build_win_scene(host::Scene& s) {
+  using namespace stage;
+  auto& root = canvas(s);
+
+  auto& box = s.add_widget(root, "Kutu", {240, 150, 800, 420});
+  auto& frame = box.add<host::Image>();
+  frame.color = palette::panel;
+  frame.shape = host::Shape::Rounded;
+  frame.outline = palette::gold;
+  frame.outline_width = 4;
+  frame.raycast_target = false;
+
+  auto& title = s.add_widget(box, "Tebrikler", {40, 40, 720, 80}).add<host::Label>();
+  title.text = "TEBRİKLER!";
+  title.size = 64;
+  title.bold = true;
+  title.color = palette::gold;
+  auto& text = s.add_widget(box, "Mesaj", {40, 140, 720, 110}).add<host::Label>();
+  text.text = "On iki soruyu da bildiniz ve 1.000.000 kazandınız!";
+  text.size = 34;
+
+  auto& win = s.add_object("Oyun").add<second>();
+  auto again = text_button(s, box, "TekrarOyna", "TEKRAR OYNA  [Enter]", {90, 300, 300, 64},
+                           palette::action);
+  again.button.shortcuts = {"Return"};
+  again.button.bind(host::ref_to(win), "tekrar_oyna");
+  auto quit = text_button(s, box, "Cikis", "ÇIKIŞ  [Esc]", {410, 300, 300, 64}, palette::joker);
+  quit.button.shortcuts = {"Escape"};
+  quit.button.bind(host::ref_to(win), "Cikis");
+
+  add_banner(s.add_object("Reklamlar"));
+}
+
+}  // namespace scenes

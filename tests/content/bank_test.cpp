@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/soru.h"
+
+namespace {
+
+struct LevelShape {
+  std::size_t records;
+  std::array<int, 4> correct_at;  // how many answers sit at A, B, C, D
+};
+
+// clang-format off
+constexpr std::array<LevelShape, 12> kShapes{{
+    {45, {16, 10, 11, 8}}, {44, {13, 11, 12, 8}}, {40, {16, 7, 12, 5}}, {35, {9, 6, 13, 7}},
+    {26, {5, 8, 6, 7}},    {35, {8, 8, 9, 10}},   {30, {11, 5, 9, 5}},  {34, {6, 8, 8, 12}},
+    {19, {5, 6, 6, 2}},    {21, {0, 10, 7, 4}},   {27, {9, 5, 6, 7}},   {19, {3, 7, 4, 5}},
+}};
+// clang-format on
+
+// Code points of a UTF-8 text; an invalid sequence gives U+FFFD, which no repertoire holds.
+std::u32string decode(std::string_view s) {
+  std::u32string out;
+  for (std::size_t i = 0; i < s.size();) {
+    auto c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + static_cast<std::size_t>(len) > s.size()) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    char32_t cp = len == 1 ? c : c & (0x7F >> len);
+    for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    out.push_back(cp);
+    i += static_cast<std::size_t>(len);
+  }
+  return out;
+}
+
+bool in_repertoire(char32_t c) {
+  static const std::u32string extra = U"çğıöşüÇİÖŞÜ !&',-./:?“”’";
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         extra.find(c) != std::u32string::npos;
+}
+
+// Case and blanks at the ends ignored, for telling options apart.
+std::u32string folded(std::string_view s) {
+  std::u32string t = decode(s);
+  while (!t.empty() && t.front() == ' ') t.erase(t.begin());
+  while (!t.empty() && t.back() == ' ') t.pop_back();
+  static const std::u32string upper = U"ÇĞİIÖŞÜ", lower = U"çğiıöşü";
+  for (auto& c : t) {
+    if (c >= 'A' && c <= 'Z' && c != 'I') c = c - 'A' + 'a';
+    if (auto at = upper.find(c); at != std::u32string::npos) c = lower[at];
+  }
+  return t;
+}
+
+// Everything wrong with one text, as short phrases.
+std::vector<std::string> text_faults(std::string_view text, std::size_t min_len,
+                                     std::size_t max_len) {
+  std::vector<std::string> faults;
+  const std::u32string cps = decode(text);
+  if (cps.empty()) faults.push_back("empty");
+  if (!cps.empty() && (cps.front() == ' ' || cps.back() == ' '))
+    faults.push_back("blank at an end");
+  if (text.find("  ") != std::string_view::npos) faults.push_back("two blanks in a row");
+  if (std::any_of(cps.begin(), cps.end(), [](char32_t c) { return !in_repertoire(c); })) {
+    faults.push_back("character outside the repertoire");
+  }
+  if (cps.size() < min_len || cps.size() > max_len) {
+    faults.push_back("length " + std::to_string(cps.size()));
+  }
+  return faults;
+}
+
+TEST(BankTest, EveryRecordKeepsTheBankRules) {
+  soru bank;
+  for (int level = 1; level <= 12; ++level) {
+    const auto& shape = kShapes[static_cast<std::size_t>(level - 1)];
+    const soru::Level lists = bank.level(level);
+    const std::array<const soru::List*, 6> all{lists.questions, lists.a, lists.b,
+                                               lists.c,         lists.d, lists.answers};
+    bool sizes_ok = true;
+    for (const auto* list : all) {
+      EXPECT_EQ(list->size(), shape.records) << "level " << level;
+      sizes_ok = sizes_ok && list->size() == shape.records;
+    }
+    if (!sizes_ok) continue;
+
+    std::array<int, 4> correct_at{};
+    for (std::size_t i = 0; i < shape.records; ++i) {
+      const std::string where = "level " + std::to_string(level) + ", index " + std::to_string(i);
+      const std::string& question = lists.questions->at(i);
+      const std::array<const std::string*, 4> options{&lists.a->at(i), &lists.b->at(i),
+                                                      &lists.c->at(i), &lists.d->at(i)};
+      const std::string& answer = lists.answers->at(i);
+
+      for (const auto& fault : text_faults(question, 18, 171)) {
+        ADD_FAILURE() << where << ": question: " << fault << ": " << question;
+      }
+      EXPECT_TRUE(question.ends_with('?')) << where << ": question does not end with ?";
+      for (const auto* option : options) {
+        for (const auto& fault : text_faults(*option, 1, 34)) {
+          ADD_FAILURE() << where << ": option: " << fault << ": " << *option;
+        }
+      }
+      int matches = 0;
+      for (std::size_t k = 0; k < 4; ++k) {
+        if (*options[k] == answer) {
+          ++matches;
+          ++correct_at[k];
+        }
+        for (std::size_t m = k + 1; m < 4; ++m) {
+          EXPECT_NE(folded(*options[k]), folded(*options[m]))
+              << where << ": options " << k << " and " << m << " differ only in case or blanks";
+        }
+      }
+      EXPECT_EQ(matches, 1) << where << ": the answer must equal exactly one option: " << answer;
+      const std::u32string q = decode(question);
+      EXPECT_EQ(std::count(q.begin(), q.end(), U'“'), std::count(q.begin(), q.end(), U'”'))
+          << where << ": unbalanced quotation marks";
+    }
+    EXPECT_EQ(correct_at, shape.correct_at) << "level " << level << ": correct positions A..D";
+  }
+
+  EXPECT_EQ(bank.soru_1.at(1),
+            "“Şuraya ne yazıldıysa o olur” diyen biri parmağıyla nereyi işaret eder?");
+  EXPECT_EQ(bank.cevap_a.at(1), "Alnını");
+  EXPECT_EQ(bank.cevap_b.at(1), "Ensesini");
+  EXPECT_EQ(bank.cevap_c.at(1), "Avuç içini");
+  EXPECT_EQ(bank.cevap_d.at(1), "Göğsünü");
+  EXPECT_EQ(bank.cevap.at(1), "Alnını");
+  EXPECT_THROW(bank.soru_1.at(45), std::out_of_range);
+  EXPECT_EQ(bank.level(0).questions, nullptr);
+  EXPECT_EQ(bank.level(13).questions, nullptr);
+}
+
+TEST(BankTest, NoTwoQuestionsShareATextAcrossTheBank) {
+  soru bank;
+  std::vector<std::string> seen;
+  for (int level = 1; level <= 12; ++level) {
+    for (const auto& q : *bank.level(level).questions) seen.push_back(q);
+  }
+  std::sort(seen.begin(), seen.end());
+  auto dup = std::adjacent_find(seen.begin(), seen.end());
+  EXPECT_EQ(dup, seen.end()) << "asked twice: " << *dup;
+  EXPECT_EQ(seen.size(), 375u);
+}
+
+TEST(BankTest, EachBankBuildsItsOwnEqualLists) {
+  soru first;
+  soru second;
+  for (int level = 1; level <= 12; ++level) {
+    const auto a = first.level(level), b = second.level(level);
+    const std::array<std::pair<const soru::List*, const soru::List*>, 6> pairs{
+        {{a.questions, b.questions},
+         {a.a, b.a},
+         {a.b, b.b},
+         {a.c, b.c},
+         {a.d, b.d},
+         {a.answers, b.answers}}};
+    for (const auto& [x, y] : pairs) {
+      EXPECT_EQ(*x, *y) << "level " << level;
+      EXPECT_NE(x, y) << "level " << level << ": two banks share a list";
+    }
+  }
+}
+
+}  // namespace
