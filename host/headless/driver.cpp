@@ -2,7 +2,8 @@
 
 namespace host::headless {
 
-Driver::Driver(const std::function<void(SceneRegistry&)>& register_scenes, std::string_view start) {
+Driver::Driver(const std::function<void(SceneRegistry&)>& register_scenes, std::string_view start,
+               const std::function<void(Engine&)>& prepare) {
   auto ads = std::make_unique<FakeAdNetwork>();
   ads_ = ads.get();
   engine_.set_ads(std::move(ads));
@@ -10,6 +11,7 @@ Driver::Driver(const std::function<void(SceneRegistry&)>& register_scenes, std::
   audio_ = audio.get();
   engine_.set_audio(std::move(audio));
   register_scenes(engine_.scenes());
+  if (prepare) prepare(engine_);
   engine_.load_scene_now(start.empty() ? std::string_view(engine_.scenes().first()) : start);
 }
 

@@ -16,9 +16,10 @@ namespace host::headless {
 
 class Driver {
  public:
-  // `register_scenes` fills the engine's registry; `start` is loaded at once (empty: the first).
+  // `register_scenes` fills the engine's registry; `prepare` may seed or script the engine;
+  // then `start` is loaded at once (empty: the first scene of the build).
   explicit Driver(const std::function<void(SceneRegistry&)>& register_scenes,
-                  std::string_view start = {});
+                  std::string_view start = {}, const std::function<void(Engine&)>& prepare = {});
 
   Engine& engine() { return engine_; }
   FakeAdNetwork& ads() { return *ads_; }

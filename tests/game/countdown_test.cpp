@@ -1,0 +1,71 @@
+#include <string>
+
+#include "tests/game/quiz_fixture.h"
+
+namespace {
+
+TEST_F(QuizTest, FirstFrameShowsTheFullLengthThenCounts) {
+  driver.step(0.25f);
+  EXPECT_EQ(game().timer_txt->text, "15");
+  EXPECT_FLOAT_EQ(game().time_left, 14.75f);
+  EXPECT_FLOAT_EQ(game().timer_bar->fill(), 14.75f / 15);
+}
+
+struct Rounding {
+  float left;
+  const char* shown;
+};
+
+class CountdownLabelTest : public QuizTest, public ::testing::WithParamInterface<Rounding> {};
+
+TEST_P(CountdownLabelTest, ShowsTheValueBeforeSubtractionRoundedHalfToEven) {
+  game().time_left = GetParam().left;
+  driver.step(0.1f);
+  EXPECT_EQ(game().timer_txt->text, GetParam().shown);
+  EXPECT_FLOAT_EQ(game().time_left, GetParam().left - 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, CountdownLabelTest,
+                         ::testing::Values(Rounding{15, "15"}, Rounding{14.5f, "14"},
+                                           Rounding{13.5f, "14"}, Rounding{0.6f, "1"},
+                                           Rounding{0.5f, "0"}, Rounding{2.5f, "2"}));
+
+TEST_F(QuizTest, TheFrameThatEndsTheCountdownEmptiesTheBarAndTheNextOpensTheLoss) {
+  game().time_left = 0.3f;
+  driver.step(0.5f);
+  EXPECT_EQ(game().timer_txt->text, "0");
+  EXPECT_FLOAT_EQ(game().time_left, -0.2f);
+  EXPECT_EQ(game().timer_bar->fill(), 0);
+  EXPECT_FALSE(shown(game().kayipettin_pnl));
+  driver.step(kFrame);
+  EXPECT_TRUE(shown(game().kayipettin_pnl));
+  EXPECT_EQ(game().timer_txt->text, "0");  // not written in a time-out
+}
+
+TEST_F(QuizTest, ExactlyZeroIsATimeOutAndThePanelComesBackEveryFrame) {
+  game().time_left = 0;
+  driver.step(kFrame);
+  EXPECT_TRUE(shown(game().kayipettin_pnl));
+  EXPECT_EQ(game().time_left, 0);
+  game().kayipettin_pnl->set_active(false);
+  game().txt_kayip_puan->text = "";
+  driver.step(kFrame);
+  EXPECT_TRUE(shown(game().kayipettin_pnl));
+  EXPECT_EQ(game().txt_kayip_puan->text, "MALESEF SÜRE DOLDU. KAZANDIĞINIZ PARA: 0");
+}
+
+TEST_F(QuizTest, AMissingLabelFreezesTheCountdownButAMissingBarDoesNot) {
+  auto label = game().timer_txt;
+  game().timer_txt = {};
+  const float left = game().time_left;
+  driver.run(3);
+  EXPECT_EQ(game().time_left, left);
+  EXPECT_EQ(driver.log().error_count(), 3u);
+
+  game().timer_txt = label;
+  game().timer_bar = {};
+  driver.step(0.5f);
+  EXPECT_FLOAT_EQ(game().time_left, left - 0.5f);
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include <array>
+#include <string>
+
+#include "tests/game/quiz_fixture.h"
+
+namespace {
+
+constexpr std::array<int, 12> kLadder{500,   1000,  2000,  3000,   5000,   7500,
+                                      15000, 30000, 60000, 125000, 250000, 1000000};
+
+TEST_F(QuizTest, AWholeGameOfRightAnswersClimbsTheLadderToTheWinScreen) {
+  EXPECT_EQ(game().hangi, 1);
+  EXPECT_EQ(game().txt_puan->text, "KAZANDIĞINIZ PARA: 0");
+  EXPECT_EQ(game().max_time, 15);
+  auto paralar = game().paralar;
+
+  for (int level = 1; level <= 12; ++level) {
+    answer(true);
+    if (level < 12) {
+      EXPECT_EQ(game().hangi, level + 1);
+      EXPECT_EQ(game().puan, kLadder[static_cast<std::size_t>(level - 1)]);
+      EXPECT_EQ(game().txt_puan->text, "KAZANDIĞINIZ PARA: " + std::to_string(game().puan));
+      for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(paralar[static_cast<std::size_t>(i)]->color == host::colors::red, i < level)
+            << "after level " << level << ", ladder entry " << i;
+      }
+    }
+    EXPECT_TRUE(driver.log().contains("hangi" + std::to_string(level + 1)));
+  }
+  EXPECT_TRUE(driver.log().contains("kazandınız"));
+  EXPECT_EQ(driver.log().error_count(), 0u);
+  EXPECT_EQ(engine().scene()->path(), "Scenes/SecondScene");
+  EXPECT_EQ(factor(), 1);
+
+  ASSERT_TRUE(press_key("Return"));  // play again
+  driver.step(kFrame);
+  EXPECT_EQ(engine().scene()->path(), "Scenes/SampleScene");
+  EXPECT_EQ(game().hangi, 1);
+  EXPECT_EQ(game().puan, 0);
+  EXPECT_EQ(game().max_time, 15);
+  EXPECT_EQ(game().timer_txt->text, "15");
+  for (const auto& joker : {game().yari_jokr, game().telefon_button, game().seyirci_button,
+                            game().cekiliyorum_button}) {
+    EXPECT_TRUE(joker->interactable);
+  }
+}
+
+TEST_F(QuizTest, TheTwelfthRightAnswerPaysTheMillionAndRequestsTheWinScene) {
+  reach(12);
+  const std::string question = game().soru_txt->text;
+  // Stepped by hand: the runner would switch scenes at the end of this very frame.
+  auto check = game().cevap_kontrol(answer_button(true)->object().ref());
+  ASSERT_TRUE(check->advance());
+  ASSERT_TRUE(check->advance());
+  EXPECT_FALSE(check->advance());
+  EXPECT_EQ(game().hangi, 13);
+  EXPECT_EQ(game().puan, 1000000);
+  EXPECT_EQ(game().time_left, 0);
+  EXPECT_EQ(game().soru_txt->text, question);
+  EXPECT_EQ(game().paralar[11]->color, host::colors::red);
+  EXPECT_TRUE(engine().load_pending());
+  EXPECT_EQ(factor(), 1);
+  EXPECT_THROW(check->reset(), host::NotSupported);
+}
+
+struct Ending {
+  int level;
+  int kept;
+};
+
+class WrongAnswerTest : public QuizTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(WrongAnswerTest, KeepsTheSafeAmountPassed) {
+  reach(GetParam().level);
+  auto button = answer_button(false);
+  const host::Color before = button->target_image->color;
+  answer(false);
+  EXPECT_EQ(game().kayip_puan, GetParam().kept);
+  EXPECT_EQ(game().txt_kayip_puan->text, "KAZANDIĞINIZ PARA: " + std::to_string(GetParam().kept));
+  EXPECT_TRUE(shown(game().kayipettin_pnl));
+  EXPECT_EQ(button->target_image->color, before);
+  EXPECT_EQ(game().hangi, GetParam().level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WrongAnswerTest,
+                         ::testing::Values(Ending{2, 0}, Ending{3, 1000}, Ending{7, 1000},
+                                           Ending{8, 15000}));
+
+class TimeOutTest : public QuizTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(TimeOutTest, ShowsTheTimeOutMessageWithTheLevelsAmount) {
+  reach(GetParam().level);
+  EXPECT_FALSE(shown(game().kayipettin_pnl));
+  run_until([&] { return shown(game().kayipettin_pnl); }, 200);
+  EXPECT_EQ(game().txt_kayip_puan->text,
+            "MALESEF SÜRE DOLDU. KAZANDIĞINIZ PARA: " + std::to_string(GetParam().kept));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TimeOutTest,
+                         ::testing::Values(Ending{2, 0}, Ending{5, 1000}, Ending{7, 15000}));
+
+TEST_F(QuizTest, TimeOutAfterAWrongAnswerNamesTheWrongAnswersAmount) {
+  reach(7);
+  answer(false);
+  EXPECT_EQ(game().txt_kayip_puan->text, "KAZANDIĞINIZ PARA: 1000");
+  run_until([&] { return game().time_left <= 0; }, 200);
+  driver.step(kFrame);
+  EXPECT_EQ(game().txt_kayip_puan->text, "MALESEF SÜRE DOLDU. KAZANDIĞINIZ PARA: 1000");
+}
+
+TEST_F(QuizTest, TapsDuringAnAnswerCheckAreIgnored) {
+  auto right = answer_button(true);
+  engine().tap(right);
+  driver.step(kFrame);
+  engine().tap(right);
+  engine().tap(answer_button(false));
+  driver.step(kFrame);
+  EXPECT_EQ(engine().routine_count(), 1u);
+  run_until([&] { return engine().routine_count() == 0; });
+  EXPECT_EQ(game().hangi, 2);
+  EXPECT_EQ(game().puan, 500);
+  EXPECT_FALSE(shown(game().kayipettin_pnl));
+  // Once the check is over, taps count again.
+  answer(true);
+  EXPECT_EQ(game().hangi, 3);
+}
+
+TEST_F(QuizTest, ANewGameStartsAtNormalSpeedEvenFromASlowedClock) {
+  ASSERT_TRUE(press_key("S"));  // audience: the clock nearly stops
+  EXPECT_FLOAT_EQ(factor(), 0.01f);
+  game().kayipettin_pnl->set_active(true);
+  ASSERT_TRUE(press_key("Return"));
+  driver.step(kFrame);
+  EXPECT_EQ(game().hangi, 1);
+  EXPECT_EQ(factor(), 1);
+  EXPECT_TRUE(game().seyirci_button->interactable);
+  EXPECT_FALSE(shown(game().seyirci_panel));
+}
+
+TEST_F(QuizTest, RestartDuringAnAnswerCheckEndsThatCheckWithTheOldScene) {
+  reach(3);
+  engine().tap(answer_button(true));
+  driver.step(kFrame);
+  ASSERT_EQ(engine().routine_count(), 1u);
+  game().tekrar_oyna();
+  driver.step(kFrame);
+  EXPECT_EQ(engine().routine_count(), 0u);
+  driver.run_for(5);
+  EXPECT_EQ(game().hangi, 1);
+  EXPECT_EQ(game().puan, 0);
+  EXPECT_EQ(driver.log().error_count(), 0u);
+}
+
+}  // namespace
