@@ -12,6 +12,7 @@
 #include "game/yonetici2.h"
 #include "host/audio.h"
 #include "host/grid_layout.h"
+#include "scenes/fill_tint.h"
 #include "scenes/ladder_marker.h"
 #include "scenes/scene_builders.h"
 #include "scenes/stage.h"
@@ -96,10 +97,11 @@ void build_quiz_scene(host::Scene& s) {
   ring.raycast_target = false;
   auto& timer_txt = line(s, clock, "Sayi", {0, 0, 120, 72}, "15", 44);
   timer_txt.bold = true;
-  auto& bar = s.add_widget(root, "SureCubugu", {40, 138, 880, 14}).add<host::Image>();
-  bar.color = palette::gold;
+  auto& bar_object = s.add_widget(root, "SureCubugu", {40, 138, 880, 14});
+  auto& bar = bar_object.add<host::Image>();
   bar.fill_direction = host::FillDirection::Horizontal;
   bar.raycast_target = false;
+  bar_object.add<FillTint>();
 
   auto& question = question_box(s, root, "Soru", {40, 168, 880, 176});
 
