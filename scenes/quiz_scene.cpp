@@ -41,11 +41,7 @@ host::Object& modal(host::Scene& s, host::Object& canvas, std::string name, Rect
   auto& panel = s.add_widget(canvas, std::move(name), {0, 0, 1280, 720});
   panel.add<host::Image>().color = palette::dim;
   auto& frame = s.add_widget(panel, "Kutu", box_rect);
-  auto& image = frame.add<host::Image>();
-  image.color = palette::panel;
-  image.shape = host::Shape::Rounded;
-  image.outline = palette::gold;
-  image.outline_width = 3;
+  framed(frame, palette::panel, host::Shape::Rounded, palette::gold, 3);
   auto& heading = s.add_widget(frame, "Baslik", {20, 14, box_rect.w - 40, 44});
   auto& label = heading.add<host::Label>();
   label.text = std::move(title);
@@ -89,12 +85,7 @@ void build_quiz_scene(host::Scene& s) {
 
   // Countdown: the number in a ring, the bar under the jokers.
   auto& clock = s.add_widget(root, "Sure", {800, 56, 120, 72});
-  auto& ring = clock.add<host::Image>();
-  ring.color = palette::box;
-  ring.shape = host::Shape::Rounded;
-  ring.outline = palette::gold;
-  ring.outline_width = 3;
-  ring.raycast_target = false;
+  framed(clock, palette::box, host::Shape::Rounded, palette::gold, 3, false);
   auto& timer_txt = line(s, clock, "Sayi", {0, 0, 120, 72}, "15", 44);
   timer_txt.bold = true;
   auto& bar_object = s.add_widget(root, "SureCubugu", {40, 138, 880, 14});
@@ -128,17 +119,10 @@ void build_quiz_scene(host::Scene& s) {
 
   // The prize ladder, level 1 at the bottom; safe amounts in gold.
   auto& ladder = s.add_widget(root, "Odul", {960, 64, 296, 600});
-  auto& ladder_box = ladder.add<host::Image>();
-  ladder_box.color = palette::box;
-  ladder_box.shape = host::Shape::Rounded;
-  ladder_box.outline = palette::frame;
-  ladder_box.outline_width = 2;
-  ladder_box.raycast_target = false;
+  framed(ladder, palette::box, host::Shape::Rounded, palette::frame, 2, false);
   auto& marker_object = s.add_widget(ladder, "Isik", {0, 0, 284, 46});
-  auto& glow = marker_object.add<host::Image>();
-  glow.color = {1.0f, 0.55f, 0.0f, 0.55f};
-  glow.shape = host::Shape::Hexagon;
-  glow.raycast_target = false;
+  framed(marker_object, {1.0f, 0.55f, 0.0f, 0.55f}, host::Shape::Hexagon, host::colors::clear, 0,
+         false);
   auto& marker = marker_object.add<LadderMarker>();
   std::vector<host::Ref<host::Label>> paralar;
   for (std::size_t i = 0; i < kLadder.size(); ++i) {
@@ -172,10 +156,7 @@ void build_quiz_scene(host::Scene& s) {
   for (std::size_t i = 0; i < kLetters.size(); ++i) {
     const float x = 95 + 140.0f * static_cast<float>(i);
     auto& well = s.add_widget(*box, std::string("Sutun") + kLetters[i], {x, 76, 90, 260});
-    auto& back = well.add<host::Image>();
-    back.color = palette::box;
-    back.outline = palette::frame;
-    back.outline_width = 2;
+    framed(well, palette::box, host::Shape::Rectangle, palette::frame, 2);
     auto& fill = s.add_widget(well, "Cubuk", {4, 4, 82, 252}).add<host::Image>();
     fill.color = palette::gold;
     fill.fill_direction = host::FillDirection::Vertical;

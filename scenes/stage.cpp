@@ -2,6 +2,17 @@
 
 namespace scenes::stage {
 
+host::Image& framed(host::Object& object, host::Color fill, host::Shape shape, host::Color outline,
+                    float outline_width, bool blocks) {
+  auto& image = object.add<host::Image>();
+  image.color = fill;
+  image.shape = shape;
+  image.outline = outline;
+  image.outline_width = outline_width;
+  image.raycast_target = blocks;
+  return image;
+}
+
 host::Object& canvas(host::Scene& scene, std::string name) {
   auto& root = scene.add_widget(std::move(name), {0, 0, host::kCanvasWidth, host::kCanvasHeight});
   auto& image = root.add<host::Image>();
@@ -13,12 +24,7 @@ host::Object& canvas(host::Scene& scene, std::string name) {
 host::Label& question_box(host::Scene& scene, host::Object& parent, std::string name,
                           host::Rect rect) {
   auto& box = scene.add_widget(parent, std::move(name), rect);
-  auto& image = box.add<host::Image>();
-  image.color = palette::box;
-  image.shape = host::Shape::Hexagon;
-  image.outline = palette::frame;
-  image.outline_width = 3;
-  image.raycast_target = false;
+  framed(box, palette::box, host::Shape::Hexagon, palette::frame, 3, false);
   auto& text = scene.add_widget(box, "Metin", {40, 10, rect.w - 80, rect.h - 20});
   auto& label = text.add<host::Label>();
   label.size = 30;
@@ -28,11 +34,7 @@ host::Label& question_box(host::Scene& scene, host::Object& parent, std::string 
 OptionBox option_box(host::Scene& scene, host::Object& parent, std::string name, std::string letter,
                      host::Rect rect) {
   auto& box = scene.add_widget(parent, std::move(name), rect);
-  auto& image = box.add<host::Image>();
-  image.color = palette::box;
-  image.shape = host::Shape::Hexagon;
-  image.outline = palette::frame;
-  image.outline_width = 3;
+  auto& image = framed(box, palette::box, host::Shape::Hexagon, palette::frame, 3);
   auto& button = box.add<host::Button>();
   button.target_image = host::ref_to(image);
   button.shortcuts = {letter};
@@ -54,11 +56,7 @@ OptionBox option_box(host::Scene& scene, host::Object& parent, std::string name,
 OptionBox text_button(host::Scene& scene, host::Object& parent, std::string name,
                       std::string caption, host::Rect rect, host::Color color) {
   auto& box = scene.add_widget(parent, std::move(name), rect);
-  auto& image = box.add<host::Image>();
-  image.color = color;
-  image.shape = host::Shape::Rounded;
-  image.outline = palette::frame;
-  image.outline_width = 2;
+  auto& image = framed(box, color, host::Shape::Rounded, palette::frame, 2);
   auto& button = box.add<host::Button>();
   button.target_image = host::ref_to(image);
   auto& text = scene.add_widget(box, "Metin", {6, 0, rect.w - 12, rect.h});

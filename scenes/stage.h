@@ -22,6 +22,10 @@ inline constexpr host::Color panel{0.06f, 0.12f, 0.40f, 1};   // a panel's own b
 inline constexpr host::Color action{0.05f, 0.45f, 0.25f, 1};  // play-again and friends
 }  // namespace palette
 
+// A shape with a frame around it. A decoration (blocks = false) lets taps through.
+host::Image& framed(host::Object& object, host::Color fill, host::Shape shape, host::Color outline,
+                    float outline_width, bool blocks = true);
+
 // The full-canvas root of a scene, painted in the night colour.
 host::Object& canvas(host::Scene& scene, std::string name = "Canvas");
 

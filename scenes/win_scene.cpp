@@ -11,12 +11,7 @@ void build_win_scene(host::Scene& s) {
   auto& root = canvas(s);
 
   auto& box = s.add_widget(root, "Kutu", {240, 150, 800, 420});
-  auto& frame = box.add<host::Image>();
-  frame.color = palette::panel;
-  frame.shape = host::Shape::Rounded;
-  frame.outline = palette::gold;
-  frame.outline_width = 4;
-  frame.raycast_target = false;
+  framed(box, palette::panel, host::Shape::Rounded, palette::gold, 4, false);
 
   auto& title = s.add_widget(box, "Tebrikler", {40, 40, 720, 80}).add<host::Label>();
   title.text = "TEBRİKLER!";

@@ -18,7 +18,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Taşa kazınmış olarak günümüze ulaşan Hammurabi Kanunları hangi uygarlığa aittir?", "Sümerler", "Babilliler", "Asurlular", "Hititler", "Babilliler"},
     {"1389’daki I. Kosova Savaşı’nda savaş alanında hayatını kaybeden Osmanlı hükümdarı kimdir?", "Yıldırım Bayezid", "Orhan Gazi", "II. Murad", "I. Murad", "I. Murad"},
     {"Selçuklular, 1040’taki Dandanakan Savaşı’nda hangi devleti yenmiştir?", "Karahanlılar", "Abbasiler", "Gazneliler", "Bizans", "Gazneliler"},
-    {"Eriyen saatleriyle tanınan “Belleğin Azmi” tablosu hangi ressama aittir?", "Salvador Dali", "Rene Magritte", "Joan Miro", "Max Ernst", "Salvador Dali"},
+    {"“Belleğin Azmi” adlı gerçeküstücü tablo hangi ressama aittir?", "Salvador Dali", "Rene Magritte", "Joan Miro", "Max Ernst", "Salvador Dali"},
     {"Mısır’daki Gize Büyük Piramidi hangi firavun için yapılmıştır?", "Kefren", "Keops", "Mikerinos", "Tutankamon", "Keops"},
     {"1683’teki II. Viyana Kuşatması’nda Osmanlı ordusunun başında hangi sadrazam vardı?", "Sokullu Mehmed Paşa", "Köprülü Fazıl Ahmed Paşa", "Merzifonlu Kara Mustafa Paşa", "Nevşehirli Damat İbrahim Paşa", "Merzifonlu Kara Mustafa Paşa"},
     {"Yaklaşan ambulansın sirenini daha tiz, uzaklaşanınkini daha pes duymamız hangi olayla açıklanır?", "Doppler etkisi", "Rezonans", "Kırınım", "Yankı", "Doppler etkisi"},

@@ -7,7 +7,7 @@ constexpr QuestionRecord kRecords[] = {
     {"1176 Miryokefalon Savaşı’nda Bizans ordusunu yenen Anadolu Selçuklu sultanı kimdir?", "I. Alaeddin Keykubad", "II. Kılıçarslan", "Kutalmışoğlu Süleyman Şah", "I. Gıyaseddin Keyhüsrev", "II. Kılıçarslan"},
     {"Anadolu Selçuklu Devleti’nin ilk başkenti neresidir?", "Konya", "Kayseri", "İznik", "Sivas", "İznik"},
     {"Sultan Melikşah döneminde hazırlanan Celali takviminin yapımında görev alan ünlü şair ve matematikçi kimdir?", "Farabi", "Ömer Hayyam", "İbn Sina", "Harezmi", "Ömer Hayyam"},
-    {"Mimar Sinan’ın kendi eserleri arasında “ustalık eserim” dediği cami hangisidir?", "Şehzade Camii", "Süleymaniye Camii", "Mihrimah Sultan Camii", "Selimiye Camii", "Selimiye Camii"},
+    {"Mimar Sinan’ın kendi eserleri arasında “çıraklık eserim” dediği cami hangisidir?", "Mihrimah Sultan Camii", "Süleymaniye Camii", "Selimiye Camii", "Şehzade Camii", "Şehzade Camii"},
     {"III. Murad döneminde İstanbul’da bir rasathane kurarak gözlemler yapan Osmanlı gökbilimcisi kimdir?", "Ali Kuşçu", "Uluğ Bey", "Takiyüddin", "Katip Çelebi", "Takiyüddin"},
     {"Osmanlı Devleti’nin Macaristan’ın büyük bölümünü Avusturya’ya bıraktığı 1699 tarihli antlaşma hangisidir?", "Pasarofça", "Karlofça", "Küçük Kaynarca", "Zitvatorok", "Karlofça"},
     {"İstanbul’daki Sultanahmet Camii’nin mimarı kimdir?", "Mimar Sinan", "Sedefkar Mehmed Ağa", "Davud Ağa", "Mimar Kemaleddin", "Sedefkar Mehmed Ağa"},
@@ -23,7 +23,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Elektronu 1897’de keşfeden İngiliz fizikçi kimdir?", "Ernest Rutherford", "J. J. Thomson", "James Chadwick", "Niels Bohr", "J. J. Thomson"},
     {"1851’de Paris’te dev bir sarkaçla Dünya’nın kendi ekseni etrafında döndüğünü gösteren fizikçi kimdir?", "Blaise Pascal", "Christiaan Huygens", "Leon Foucault", "Andre-Marie Ampere", "Leon Foucault"},
     {"Uranüs gezegenini 1781’de keşfeden gökbilimci kimdir?", "Edmond Halley", "William Herschel", "Johann Galle", "Urbain Le Verrier", "William Herschel"},
-    {"Varlığı 2012’de CERN’deki deneylerle doğrulanan ve adını İngiliz bir fizikçiden alan parçacık hangisidir?", "Nötrino", "Pozitron", "Higgs bozonu", "Gluon", "Higgs bozonu"},
+    {"Keşfi 2012’de CERN’deki Büyük Hadron Çarpıştırıcısı deneyleriyle duyurulan parçacık hangisidir?", "W bozonu", "Üst kuark", "Higgs bozonu", "Gluon", "Higgs bozonu"},
     {"İstanbul’daki Taksim Cumhuriyet Anıtı’nın heykeltıraşı kimdir?", "Heinrich Krippel", "Pietro Canonica", "Anton Hanak", "Josef Thorak", "Pietro Canonica"},
 };
 // clang-format on

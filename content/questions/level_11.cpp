@@ -17,7 +17,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Birinci Dünya Savaşı’ndan sonra Macaristan ile imzalanan barış antlaşması hangisidir?", "Saint-Germain Antlaşması", "Neuilly Antlaşması", "Trianon Antlaşması", "Sevr Antlaşması", "Trianon Antlaşması"},
     {"Mozart’ın “Türk Marşı” olarak bilinen “Alla Turca” bölümü hangi türde bir eserin parçasıdır?", "Senfoni", "Opera", "Yaylı dörtlüsü", "Piyano sonatı", "Piyano sonatı"},
     {"Kurnaz Çiçikov’un ölmüş serfleri kağıt üzerinde satın almaya çalıştığı roman hangisidir?", "Ölü Canlar", "Oblomov", "Babalar ve Oğullar", "Budala", "Ölü Canlar"},
-    {"Periyodik tablonun ilk biçimini 1869’da yayımlayan Rus kimyager kimdir?", "Aleksandr Borodin", "Mihail Lomonosov", "Dmitri Mendeleyev", "Aleksandr Butlerov", "Dmitri Mendeleyev"},
+    {"Uranyum tuzlarının yaydığı ışınımı 1896’da fark ederek radyoaktiviteyi keşfeden Fransız fizikçi kimdir?", "Pierre Curie", "Paul Villard", "Henri Becquerel", "Gabriel Lippmann", "Henri Becquerel"},
     {"1947’de Kon-Tiki salıyla Güney Amerika’dan Polinezya’ya ulaşan Norveçli kaşif kimdir?", "Fridtjof Nansen", "Roald Amundsen", "Thor Heyerdahl", "Jacques Cousteau", "Thor Heyerdahl"},
     {"Marie Curie’nin, vatanının adını vererek adlandırdığı element hangisidir?", "Radyum", "Fransiyum", "Germanyum", "Polonyum", "Polonyum"},
     {"1938 Münih Anlaşması ile Çekoslovakya’dan Almanya’ya bırakılan bölge hangisidir?", "Südetler", "Alsas-Loren", "Ren bölgesi", "Saar bölgesi", "Südetler"},
@@ -29,7 +29,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Sidney Opera Binası’nı tasarlayan Danimarkalı mimar kimdir?", "Jorn Utzon", "Arne Jacobsen", "Bjarke Ingels", "Alvar Aalto", "Jorn Utzon"},
     {"1954’te bir mil koşusunu 4 dakikanın altında tamamlayan ilk atlet kimdir?", "Paavo Nurmi", "Emil Zatopek", "Jesse Owens", "Roger Bannister", "Roger Bannister"},
     {"Thomas Mann’ın “Büyülü Dağ” romanının olayları büyük ölçüde nerede geçer?", "Bir manastırda", "Bir sanatoryumda", "Bir transatlantikte", "Bir hapishanede", "Bir sanatoryumda"},
-    {"“Bir Sergiden Tablolar” adlı piyano süitinin bestecisi kimdir?", "Modest Mussorgski", "Nikolay Rimski-Korsakov", "Sergey Rahmaninov", "Mihail Glinka", "Modest Mussorgski"},
+    {"“Bir Sergiden Tablolar” adlı piyano süitinin bestecisi kimdir?", "Modest Mussorgski", "Aleksandr Skryabin", "Sergey Rahmaninov", "Mihail Glinka", "Modest Mussorgski"},
     {"Nasriler döneminden kalan Elhamra Sarayı hangi İspanyol şehrindedir?", "Sevilla", "Kurtuba", "Granada", "Toledo", "Granada"},
 };
 // clang-format on

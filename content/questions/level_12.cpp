@@ -10,7 +10,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Dünyanın ilk romanlarından sayılan “Genji’nin Hikayesi” hangi Japon yazarın eseridir?", "Sei Shonagon", "Matsuo Basho", "Murasaki Shikibu", "Yasunari Kawabata", "Murasaki Shikibu"},
     {"Lohusa hummasını önlemek için doğumhanede hekimlere el yıkamayı zorunlu kılan Macar doktor kimdir?", "Joseph Lister", "Ignaz Semmelweis", "Rudolf Virchow", "Robert Koch", "Ignaz Semmelweis"},
     {"Zirvesine ulaşılan ilk 8000 metrelik dağ, 1950’de Fransız dağcıların tırmandığı hangi dağdır?", "Everest", "K2", "Nanga Parbat", "Annapurna", "Annapurna"},
-    {"Almanya’nın milli marşında kullanılan melodiyi ilk olarak 1797’de hangi besteci yazdı?", "Ludwig van Beethoven", "Joseph Haydn", "Johannes Brahms", "Wolfgang Amadeus Mozart", "Joseph Haydn"},
+    {"Almanya’nın milli marşının melodisi, 1797’de hangi bestecinin Avusturya imparatoru için yazdığı bir esere dayanır?", "Ludwig van Beethoven", "Joseph Haydn", "Johannes Brahms", "Wolfgang Amadeus Mozart", "Joseph Haydn"},
     {"Wagner’in kendi operaları için yaptırdığı festival tiyatrosu hangi şehirdedir?", "Salzburg", "Weimar", "Bayreuth", "Dresden", "Bayreuth"},
     {"Macellan’ın başlattığı seferde dünyanın çevresini dolaşan Victoria gemisini 1522’de İspanya’ya geri getiren kaptan kimdir?", "Juan Sebastian Elcano", "Amerigo Vespucci", "Francisco Pizarro", "Vasco Nunez de Balboa", "Juan Sebastian Elcano"},
     {"Savaşı ulusal politika aracı olarak reddeden 1928 tarihli uluslararası anlaşma hangisidir?", "Locarno Antlaşması", "Briand-Kellogg Paktı", "Rapallo Antlaşması", "Stresa Cephesi", "Briand-Kellogg Paktı"},
