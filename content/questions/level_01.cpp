@@ -54,4 +54,6 @@ constexpr QuestionRecord kRecords[] = {
 
 }  // namespace
 
-std::span<const QuestionRecord> level_01_records() { return kRecords; }
+std::span<const QuestionRecord> level_01_records() {
+  return kRecords;
+}

@@ -53,4 +53,6 @@ constexpr QuestionRecord kRecords[] = {
 
 }  // namespace
 
-std::span<const QuestionRecord> level_02_records() { return kRecords; }
+std::span<const QuestionRecord> level_02_records() {
+  return kRecords;
+}

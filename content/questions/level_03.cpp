@@ -49,4 +49,6 @@ constexpr QuestionRecord kRecords[] = {
 
 }  // namespace
 
-std::span<const QuestionRecord> level_03_records() { return kRecords; }
+std::span<const QuestionRecord> level_03_records() {
+  return kRecords;
+}

@@ -44,4 +44,6 @@ constexpr QuestionRecord kRecords[] = {
 
 }  // namespace
 
-std::span<const QuestionRecord> level_04_records() { return kRecords; }
+std::span<const QuestionRecord> level_04_records() {
+  return kRecords;
+}

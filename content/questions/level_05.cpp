@@ -35,4 +35,6 @@ constexpr QuestionRecord kRecords[] = {
 
 }  // namespace
 
-std::span<const QuestionRecord> level_05_records() { return kRecords; }
+std::span<const QuestionRecord> level_05_records() {
+  return kRecords;
+}

@@ -44,4 +44,6 @@ constexpr QuestionRecord kRecords[] = {
 
 }  // namespace
 
-std::span<const QuestionRecord> level_06_records() { return kRecords; }
+std::span<const QuestionRecord> level_06_records() {
+  return kRecords;
+}

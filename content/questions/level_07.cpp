@@ -39,4 +39,6 @@ constexpr QuestionRecord kRecords[] = {
 
 }  // namespace
 
-std::span<const QuestionRecord> level_07_records() { return kRecords; }
+std::span<const QuestionRecord> level_07_records() {
+  return kRecords;
+}

@@ -43,4 +43,6 @@ constexpr QuestionRecord kRecords[] = {
 
 }  // namespace
 
-std::span<const QuestionRecord> level_08_records() { return kRecords; }
+std::span<const QuestionRecord> level_08_records() {
+  return kRecords;
+}

@@ -30,4 +30,6 @@ constexpr QuestionRecord kRecords[] = {
 
 }  // namespace
 
-std::span<const QuestionRecord> level_10_records() { return kRecords; }
+std::span<const QuestionRecord> level_10_records() {
+  return kRecords;
+}

@@ -36,4 +36,6 @@ constexpr QuestionRecord kRecords[] = {
 
 }  // namespace
 
-std::span<const QuestionRecord> level_11_records() { return kRecords; }
+std::span<const QuestionRecord> level_11_records() {
+  return kRecords;
+}

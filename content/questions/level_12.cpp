@@ -28,4 +28,6 @@ constexpr QuestionRecord kRecords[] = {
 
 }  // namespace
 
-std::span<const QuestionRecord> level_12_records() { return kRecords; }
+std::span<const QuestionRecord> level_12_records() {
+  return kRecords;
+}
