@@ -35,6 +35,7 @@ class Component : public std::enable_shared_from_this<Component> {
   Component& operator=(const Component&) = delete;
 
   Object& object() const;  // the object that carries this component
+  bool attached() const { return object_ != nullptr; }
   Engine& engine() const;
   std::string type_name() const;
 

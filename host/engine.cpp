@@ -25,7 +25,8 @@ void Engine::report(std::string_view where, const std::exception& e) {
 }
 
 void Engine::report(const Component& c, std::string_view step, const std::exception& e) {
-  std::string object = c.object().name();
+  // Never throw from here: this runs inside the handler.
+  std::string object = c.attached() ? c.object().name() : std::string("?");
   log_.error(error_kind(e) + ": " + e.what() + " (in " + c.type_name() + "." + std::string(step) +
              " on '" + object + "')");
 }
