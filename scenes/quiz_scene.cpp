@@ -64,6 +64,8 @@ host::Label& line(host::Scene& s, host::Object& parent, std::string name, Rect r
 }  // namespace
 
 void build_quiz_scene(host::Scene& s) {
+  // First among the roots: a search by name meets the manager before any renamed button.
+  auto& manager = s.add_object("Yonetici");
   auto& root = canvas(s);
 
   auto& title = line(s, root, "Baslik", {24, 8, 330, 44}, "BİLGİ YARIŞMASI", 30);
@@ -182,7 +184,6 @@ void build_quiz_scene(host::Scene& s) {
   kayip_tekrar.button.shortcuts = {"Return"};
 
   // The manager object and its controller, wired to everything above.
-  auto& manager = s.add_object("Yonetici");
   manager.add<soru>();
   auto& game = manager.add<yonetici2>();
   manager.add<host::AudioSource>();

@@ -5,6 +5,8 @@
 #include "host/animator.h"
 #include "host/grid_layout.h"
 #include "scenes/scenes.h"
+#include "ui/AnimationController.h"
+#include "ui/GridTest.h"
 
 namespace scenes {
 
@@ -28,19 +30,15 @@ void add_interstitial(host::Object& carrier) {
   interstitial.iosInterstitialReklamID = kIosInterstitial;
 }
 
-void add_answer_grid_sizing(host::Object& grid_object) {
-  auto grid = grid_object.get<host::GridLayout>();
-  const auto size = grid_object.rect().size();
-  const int n = grid->constraint_count();
-  const float gaps = static_cast<float>(n - 1);
-  grid->set_cell_size({(size.x - gaps * grid->spacing.x) / static_cast<float>(n),
-                       (size.y - gaps * grid->spacing.y) / static_cast<float>(n)});
+void add_answer_grid_sizing(host::Object& grid) {
+  grid.add<GridTest>();
 }
 
 void add_title_animation(host::Object& title) {
   auto& animator = title.add<host::Animator>();
   animator.clips = {{"nabiz", {{host::TweenProperty::Scale, 1.0f, 1.04f, 3.0f}}}};
   animator.default_clip = "nabiz";
+  title.add<AnimationController>();
 }
 
 void register_game_scenes(host::SceneRegistry& registry) {
