@@ -131,14 +131,18 @@ void build_quiz_scene(host::Scene& s) {
     const int level = static_cast<int>(i) + 1;
     const float y = 600 - 48.0f * static_cast<float>(level) - 6;
     auto& entry = s.add_widget(ladder, "Seviye" + std::to_string(level), {12, y, 272, 46});
-    auto& label = entry.add<host::Label>();
-    label.text = std::to_string(level) + "   " + kLadder[i];
-    label.size = 26;
-    label.align = host::Align::Left;
     const bool safe = level == kSafeLevels[0] || level == kSafeLevels[1];
-    label.color = safe ? palette::gold : host::colors::white;
-    label.bold = safe;
-    paralar.push_back(host::ref_to(label));
+    // The amount is the ladder label the game colours; the level number stays as it is.
+    auto& amount = entry.add<host::Label>();
+    amount.text = kLadder[i];
+    amount.size = 26;
+    amount.align = host::Align::Right;
+    amount.color = safe ? palette::gold : host::colors::white;
+    amount.bold = safe;
+    auto& number = line(s, entry, "No", {14, 0, 50, 46}, std::to_string(level), 24);
+    number.align = host::Align::Left;
+    number.color = palette::frame;
+    paralar.push_back(host::ref_to(amount));
     marker.entries.push_back(entry.ref());
   }
 
