@@ -1,13 +1,8 @@
-#include <cstdio>
-#include <cstring>
+#include "app/run.h"
+#include "scenes/scenes.h"
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("yarisma %s\n", YARISMA_VERSION);
-      return 0;
-    }
-  }
-  std::printf("usage: yarisma [--help] [--version]\n");
-  return 0;
+  const app::Game game{scenes::register_game_scenes, scenes::add_question_file_scene,
+                       scenes::kQuestionFileScene};
+  return app::main(argc, argv, game);
 }

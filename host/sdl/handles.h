@@ -23,5 +23,6 @@ using TexturePtr = std::unique_ptr<SDL_Texture, Deleter<SDL_DestroyTexture>>;
 using SurfacePtr = std::unique_ptr<SDL_Surface, Deleter<SDL_FreeSurface>>;
 using FontPtr = std::unique_ptr<TTF_Font, Deleter<TTF_CloseFont>>;
 using ChunkPtr = std::unique_ptr<Mix_Chunk, Deleter<Mix_FreeChunk>>;
+using RWopsPtr = std::unique_ptr<SDL_RWops, Deleter<SDL_RWclose>>;
 
 }  // namespace host::sdl

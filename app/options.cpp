@@ -1,0 +1,153 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <string_view>
+#include <tuple>
+
+namespace app {
+
+namespace {
+
+template <class Int>
+std::optional<Int> whole_number(std::string_view text) {
+  Int value{};
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+  return value;
+}
+
+std::pair<int, int> parse_size(const std::string& text) {
+  const auto x = text.find('x');
+  std::optional<int> w, h;
+  if (x != std::string::npos) {
+    w = whole_number<int>(std::string_view(text).substr(0, x));
+    h = whole_number<int>(std::string_view(text).substr(x + 1));
+  }
+  if (!w || !h) throw OptionError("--size wants WIDTHxHEIGHT, e.g. 1280x720, not '" + text + "'");
+  if (*w < 320 || *h < 180 || *w > 16384 || *h > 16384) {
+    throw OptionError("--size " + text + " is out of range: 320x180 up to 16384x16384");
+  }
+  return {*w, *h};
+}
+
+long positive(const std::string& option, const std::string& text) {
+  auto n = whole_number<long>(text);
+  if (!n || *n < 1)
+    throw OptionError(option + " wants a whole number of 1 or more, not '" + text + "'");
+  return *n;
+}
+
+KeyPress parse_press(const std::string& text) {
+  const auto at = text.rfind('@');
+  if (at == std::string::npos || at == 0) {
+    throw OptionError("--press wants KEY@FRAME, e.g. S@10, not '" + text + "'");
+  }
+  return {text.substr(0, at), positive("--press", text.substr(at + 1))};
+}
+
+}  // namespace
+
+Options parse_options(const std::vector<std::string>& args) {
+  Options o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::optional<std::string> inline_value;  // --name=value
+    if (const auto eq = name.find('='); name.starts_with("--") && eq != std::string::npos) {
+      inline_value = name.substr(eq + 1);
+      name.resize(eq);
+    }
+    auto flag = [&] {
+      if (inline_value) throw OptionError(name + " takes no value");
+    };
+    auto value = [&]() -> std::string {
+      if (inline_value) return *inline_value;
+      if (i + 1 >= args.size()) throw OptionError(name + " needs a value");
+      return args[++i];
+    };
+    auto text = [&]() {
+      std::string v = value();
+      if (v.empty()) throw OptionError(name + " needs a value");
+      return v;
+    };
+
+    if (name == "--help" || name == "-h") {
+      flag();
+      o.action = Options::Action::Help;
+    } else if (name == "--version") {
+      flag();
+      o.action = Options::Action::Version;
+    } else if (name == "--terminal") {
+      flag();
+      o.action = Options::Action::Terminal;
+    } else if (name == "--fullscreen") {
+      flag();
+      o.fullscreen = true;
+    } else if (name == "--seed") {
+      const std::string v = value();
+      o.seed = whole_number<std::uint64_t>(v);
+      if (!o.seed) throw OptionError("--seed wants a whole number, not '" + v + "'");
+    } else if (name == "--size") {
+      std::tie(o.width, o.height) = parse_size(value());
+    } else if (name == "--locale") {
+      o.locale = text();
+    } else if (name == "--font") {
+      o.font = text();
+    } else if (name == "--question-file") {
+      o.question_file = text();
+    } else if (name == "--screenshot") {
+      o.screenshot = text();
+    } else if (name == "--frames") {
+      o.frames = positive("--frames", value());
+    } else if (name == "--press") {
+      o.presses.push_back(parse_press(value()));
+    } else if (name.starts_with("-")) {
+      throw OptionError("unknown option " + name);
+    } else {
+      throw OptionError("unexpected argument '" + name + "'");
+    }
+  }
+
+  if (!o.screenshot.empty() && o.frames == 0) o.frames = kShotFrames;
+  if (!o.presses.empty() && o.screenshot.empty()) {
+    throw OptionError("--press works with --screenshot only");
+  }
+  for (const auto& p : o.presses) {
+    if (p.frame > o.frames) {
+      throw OptionError("--press " + p.key + "@" + std::to_string(p.frame) +
+                        " comes after the last frame (" + std::to_string(o.frames) + ")");
+    }
+  }
+  return o;
+}
+
+std::string usage() {
+  return R"(usage: yarisma [options]
+
+A quiz in a window: twelve questions against the clock, a prize ladder from 500 to 1.000.000
+and four jokers.
+
+options:
+  --help                 show this text
+  --version              show the version
+  --fullscreen           play full screen
+  --size WxH             window size in pixels (default 1280x720; the window is resizable)
+  --seed N               seed the random draws, so that a run can be repeated
+  --locale NAME          culture for capital letters, e.g. tr_TR (default: from LANG)
+  --font FILE            draw with this TrueType font (also: environment YARISMA_FONT)
+  --question-file FILE   show the one question in FILE on the game's boxes
+  --screenshot FILE.png  draw without a window, write the last frame as PNG and stop
+  --frames N             frames to run: for --screenshot (default 60, 1/60 s each),
+                         or stop the window after N frames
+  --press KEY@FRAME      with --screenshot: press KEY before frame FRAME (repeatable)
+  --terminal             play in the terminal (also when no display opens)
+
+controls:
+  A B C D, or 1 2 3 4    answer
+  the key on a button    the same as tapping it (jokers, closing panels, playing again)
+  Esc                    close an advert
+  mouse or touch         tap any button
+)";
+}
+
+}  // namespace app

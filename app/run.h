@@ -1,0 +1,28 @@
+#pragma once
+// What yarisma does with its command line: the game in a window, a picture of it, or a message.
+// The scenes come from the caller, so that tests can run the same front-end on their own scene.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "host/scene.h"
+#include "host/text_resource.h"
+
+namespace app {
+
+struct Game {
+  std::function<void(host::SceneRegistry&)> register_scenes;
+  std::function<void(host::SceneRegistry&, std::shared_ptr<const host::TextResource>)>
+      add_question_file_scene;
+  std::string question_file_scene;  // the path add_question_file_scene registers
+};
+
+// The exit code: 0 done, 1 the machine lacks something (display, font), 2 a bad command line
+// or question file. Every failure prints one line to stderr.
+int main(int argc, const char* const* argv, const Game& game);
+
+int run(const Options& options, const Game& game);
+
+}  // namespace app

@@ -1,0 +1,77 @@
+#include "host/sdl/fonts.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "host/sdl/assets.h"
+#include "host/sdl/startup_error.h"
+
+namespace host::sdl {
+
+namespace {
+
+constexpr const char* kHowToGetOne = "install fonts-dejavu-core, or pass --font FILE.ttf";
+
+std::vector<std::uint8_t> read_font(const std::string& path) {
+  auto data = read_asset(path);
+  if (!data) throw StartupError("cannot read the font file " + path + "; " + kHowToGetOne);
+  return std::move(*data);
+}
+
+void append_utf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+}  // namespace
+
+Fonts::Fonts(const FontFiles& files) {
+  for (bool bold : {false, true}) {
+    const bool own_face = bold && !files.bold.empty();
+    const std::string& path = own_face ? files.bold : files.regular;
+    Face& face = faces_[bold ? 1 : 0];
+    // In memory: FreeType reading a file piece by piece makes the first frame twice as slow.
+    if (!bold || own_face) face.data = read_font(path);
+    const auto& data = own_face || !bold ? face.data : faces_[0].data;
+    face.size = 28;
+    face.font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())),
+                                   1, face.size));
+    if (!face.font) {
+      throw StartupError("cannot use " + path + " as a font (" + TTF_GetError() + "); " +
+                         kHowToGetOne);
+    }
+    if (bold && !own_face) TTF_SetFontStyle(face.font.get(), TTF_STYLE_BOLD);
+  }
+}
+
+TTF_Font& Fonts::at(int pixels, bool bold) {
+  pixels = std::clamp(pixels, kMinSize, kMaxSize);
+  Face& face = faces_[bold ? 1 : 0];
+  if (face.size != pixels) {
+    if (TTF_SetFontSize(face.font.get(), pixels) != 0) {
+      throw std::runtime_error(std::string("cannot size the font: ") + TTF_GetError());
+    }
+    face.size = pixels;
+  }
+  return *face.font;
+}
+
+std::string Fonts::missing_letters() {
+  std::string missing;
+  TTF_Font& font = at(28, false);
+  for (char32_t c : std::u32string_view(kTurkishLetters)) {
+    if (!TTF_GlyphIsProvided32(&font, static_cast<Uint32>(c))) append_utf8(missing, c);
+  }
+  return missing;
+}
+
+}  // namespace host::sdl

@@ -1,0 +1,345 @@
+#include "host/sdl/frontend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <map>
+#include <string_view>
+
+#include "host/hit_test.h"
+#include "host/offline_ads.h"
+#include "host/sdl/fonts.h"
+#include "host/sdl/handles.h"
+#include "host/sdl/keys.h"
+#include "host/sdl/painter.h"
+#include "host/sdl/startup_error.h"
+
+namespace host::sdl {
+
+namespace {
+
+constexpr float kMaxStep = 0.1f;  // a stall (a dragged window, a debugger) is not game time
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr SDL_FingerID kMouse = -1;  // the mouse among the fingers
+
+[[noreturn]] void no_display(const char* what) {
+  throw NoDisplay(std::string("cannot open a display (") + what + ": " + SDL_GetError() +
+                  "); run it in a desktop session, or draw a picture without one with "
+                  "--screenshot FILE.png");
+}
+
+// SDL's video (or, for pictures, only its events) and SDL_ttf, for the front-end's lifetime.
+class Subsystems {
+ public:
+  explicit Subsystems(bool offscreen) : flags_(offscreen ? SDL_INIT_EVENTS : SDL_INIT_VIDEO) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // text drawn scaled during a pulse
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");   // back closes panels, as Escape does
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    if (SDL_InitSubSystem(flags_) != 0) no_display("SDL_Init");
+    if (TTF_Init() != 0) {
+      SDL_QuitSubSystem(flags_);
+      throw StartupError(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+    }
+  }
+  ~Subsystems() {
+    TTF_Quit();
+    SDL_QuitSubSystem(flags_);
+  }
+  Subsystems(const Subsystems&) = delete;
+  Subsystems& operator=(const Subsystems&) = delete;
+
+ private:
+  Uint32 flags_;
+};
+
+struct Target {
+  SurfacePtr surface;  // offscreen: the renderer draws here
+  WindowPtr window;
+  RendererPtr renderer;
+};
+
+// Whether the accelerated renderer runs on Mesa's emulation of a GPU on the CPU, as it does on a
+// machine without one (and always on the off-screen driver).
+bool emulated_gpu(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&renderer, &info);
+  if (info.name == nullptr || std::string_view(info.name).rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER, without including GL for one name
+  const unsigned char* name = get_string != nullptr ? get_string(kGlRenderer) : nullptr;
+  if (name == nullptr) return false;
+  const std::string_view gpu(reinterpret_cast<const char*>(name));
+  return gpu.find("llvmpipe") != gpu.npos || gpu.find("softpipe") != gpu.npos ||
+         gpu.find("Software Rasterizer") != gpu.npos;
+}
+
+// The GPU's renderer where there is a GPU. Where there is none, SDL's own software renderer:
+// emulated, the GPU costs this game's frames ten times the CPU time and six times the memory.
+// SDL_RENDER_DRIVER, when set, decides instead.
+RendererPtr open_renderer(SDL_Window& window) {
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool choose = asked == nullptr || *asked == '\0';
+  RendererPtr renderer;
+  if (!choose || std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen") {
+    renderer.reset(
+        SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (renderer && (!choose || !emulated_gpu(*renderer))) return renderer;
+    renderer.reset();
+  }
+  // Straight into the window's memory, not through a texture of an emulated GPU.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  renderer.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
+  return renderer;
+}
+
+Target open_target(const Display& d) {
+  Target t;
+  if (d.offscreen) {
+    t.surface.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, d.width, d.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!t.surface) throw StartupError(std::string("cannot make a picture: ") + SDL_GetError());
+    t.renderer.reset(SDL_CreateSoftwareRenderer(t.surface.get()));
+    if (!t.renderer) throw StartupError(std::string("cannot draw a picture: ") + SDL_GetError());
+    return t;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (d.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  t.window.reset(SDL_CreateWindow("Yarışma", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  d.width, d.height, flags));
+  if (!t.window) no_display("SDL_CreateWindow");
+  SDL_SetWindowMinimumSize(t.window.get(), 320, 180);
+  t.renderer = open_renderer(*t.window);
+  if (!t.renderer) no_display("SDL_CreateRenderer");
+  return t;
+}
+
+std::string house_text_of(AdNetwork& ads) {
+  auto* offline = dynamic_cast<OfflineAdNetwork*>(&ads);
+  return offline != nullptr ? offline->house_text() : "";
+}
+
+// What a press landed on; the tap happens on release over the same thing.
+struct Pressed {
+  Ref<Button> button;
+  bool close = false;  // the interstitial's close control
+};
+
+}  // namespace
+
+struct Frontend::Impl {
+  Impl(Engine& e, const Display& d, const std::function<FontFiles()>& f)
+      : engine(e),
+        subsystems(d.offscreen),
+        target(open_target(d)),
+        files(f()),
+        fonts(files),
+        painter(*target.renderer, fonts),
+        house_text(house_text_of(e.ads())) {
+    if (auto missing = fonts.missing_letters(); !missing.empty()) {
+      engine.log().info("the font " + files.regular + " has no " + missing +
+                        "; they show as boxes");
+    }
+  }
+
+  Engine& engine;
+  Subsystems subsystems;
+  Target target;
+  FontFiles files;
+  Fonts fonts;
+  Painter painter;
+  std::string house_text;
+  bool closed = false;
+  bool hidden = false;
+  std::map<SDL_FingerID, Pressed> pressed;
+
+  Vec2 window_size() const {
+    int w = 0, h = 0;
+    if (target.window) {
+      SDL_GetWindowSize(target.window.get(), &w, &h);
+    } else {
+      w = target.surface->w;
+      h = target.surface->h;
+    }
+    return {static_cast<float>(w), static_cast<float>(h)};
+  }
+
+  Pressed under(Vec2 window_point) {
+    const Vec2 size = window_size();
+    const Vec2 p = Letterbox::fit(size.x, size.y).to_canvas(window_point);
+    auto& ads = engine.ads();
+    if (ads.shown_interstitial()) return {{}, kInterstitialClose.contains(p)};
+    if (auto banner = ads.visible_banner(); banner && banner_rect(banner->size()).contains(p)) {
+      return {};  // the advert takes taps on itself
+    }
+    return {button_at(engine, p), false};
+  }
+
+  void press(SDL_FingerID pointer, Vec2 window_point) { pressed[pointer] = under(window_point); }
+
+  void release(SDL_FingerID pointer, Vec2 window_point) {
+    auto it = pressed.find(pointer);
+    if (it == pressed.end()) return;
+    const Pressed down = it->second;
+    pressed.erase(it);
+    const Pressed up = under(window_point);
+    if (down.close && up.close) engine.ads().close_shown();
+    if (down.button && up.button && down.button.same_target(up.button)) engine.tap(up.button);
+  }
+
+  Vec2 finger_point(const SDL_TouchFingerEvent& f) const {
+    const Vec2 size = window_size();
+    return {f.x * size.x, f.y * size.y};
+  }
+
+  void handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+      case SDL_APP_TERMINATING:
+        closed = true;
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        hidden = true;
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        hidden = false;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) hidden = true;
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
+          hidden = false;
+        }
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        painter.lost_textures();
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat == 0) press_key(key_name(e.key.keysym.sym));
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        // Touch comes as finger events; SDL's mouse copies of them would tap twice.
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        const Vec2 at{static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+        if (e.type == SDL_MOUSEBUTTONDOWN) {
+          press(kMouse, at);
+        } else {
+          release(kMouse, at);
+        }
+        break;
+      }
+      case SDL_FINGERDOWN:
+        press(e.tfinger.fingerId, finger_point(e.tfinger));
+        break;
+      case SDL_FINGERUP:
+        release(e.tfinger.fingerId, finger_point(e.tfinger));
+        break;
+      default:
+        break;
+    }
+  }
+
+  void press_key(std::string_view name) {
+    if (name.empty()) return;
+    if (engine.ads().shown_interstitial()) {
+      if (name == "Escape") engine.ads().close_shown();
+      return;
+    }
+    if (auto button = button_for_key(engine, name)) engine.tap(button);
+  }
+
+  void draw() {
+    auto& ads = engine.ads();
+    painter.begin_frame();
+    painter.draw_scene(engine);
+    if (auto banner = ads.visible_banner()) painter.draw_banner(*banner, house_text);
+    if (ads.shown_interstitial()) painter.draw_interstitial(house_text);
+  }
+};
+
+Frontend::Frontend(Engine& engine, const Display& display, const std::function<FontFiles()>& fonts)
+    : impl_(std::make_unique<Impl>(engine, display, fonts)) {}
+
+Frontend::~Frontend() = default;
+
+bool Frontend::pump_events() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) impl_->handle(e);
+  return !impl_->closed;
+}
+
+void Frontend::press_key(std::string_view name) {
+  impl_->press_key(name);
+}
+
+bool Frontend::paused() const {
+  return impl_->hidden || impl_->engine.ads().shown_interstitial() != nullptr;
+}
+
+void Frontend::frame(float real_seconds) {
+  if (!paused()) impl_->engine.step(std::clamp(real_seconds, 0.0f, kMaxStep));
+  impl_->draw();
+  SDL_RenderPresent(impl_->target.renderer.get());
+  impl_->painter.end_frame();
+}
+
+void Frontend::run(long max_frames, const std::function<void()>& once_shown) {
+  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  for (long frames = 0; pump_events() && !impl_->engine.quit_requested();) {
+    if (impl_->hidden) {
+      SDL_WaitEventTimeout(nullptr, 100);  // nothing to show: sleep until something happens
+      last = SDL_GetPerformanceCounter();
+      continue;
+    }
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double elapsed = frames == 0 ? kFrameSeconds : static_cast<double>(start - last) / ticks;
+    last = start;
+    frame(static_cast<float>(elapsed));
+    if (++frames == max_frames) break;
+    if (frames == 1 && once_shown) once_shown();
+    // Vsync usually holds the frame already; where it does not (a software renderer, an
+    // off-screen driver) sleep out the rest of a 60 Hz frame instead of spinning.
+    const double left =
+        kFrameSeconds - static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks;
+    if (left > 0.002) SDL_Delay(static_cast<Uint32>(left * 1000));
+  }
+}
+
+void Frontend::save_png(const std::string& path) {
+  SDL_Renderer* renderer = impl_->target.renderer.get();
+  impl_->draw();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!picture ||
+      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels,
+                           picture->pitch) != 0 ||
+      IMG_SavePNG(picture.get(), path.c_str()) != 0) {
+    throw StartupError("cannot write the picture " + path + " (" + SDL_GetError() + ")");
+  }
+}
+
+Letterbox Frontend::window_letterbox() const {
+  const Vec2 size = impl_->window_size();
+  return Letterbox::fit(size.x, size.y);
+}
+
+TextCache& Frontend::text() {
+  return impl_->painter.text();
+}
+
+std::string Frontend::renderer_name() const {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(impl_->target.renderer.get(), &info);
+  return info.name != nullptr ? info.name : "";
+}
+
+void release_sdl() {
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+}  // namespace host::sdl

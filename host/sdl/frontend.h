@@ -1,0 +1,65 @@
+#pragma once
+// The window front-end: shows the engine's scene in a resizable window (or in memory, for
+// pictures), turns mouse, touch and keys into taps, draws the adverts, and paces the frames.
+// Its advert covers pause the game the way Android pauses an activity that another one covers:
+// no engine step runs while an interstitial is shown.
+//
+// Index
+//   Display          how to show the canvas
+//   Frontend         one per run; owns SDL's video side, the window, the renderer and the fonts
+//   release_sdl()    what SDL keeps after its last part closed
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "host/engine.h"
+#include "host/sdl/font_files.h"
+#include "host/sdl/letterbox.h"
+
+namespace host::sdl {
+
+struct Display {
+  int width = 1280, height = 720;  // window pixels at the start; the window is resizable
+  bool fullscreen = false;
+  bool offscreen = false;  // no window and no display: frames are drawn into memory
+};
+
+class TextCache;
+
+class Frontend {
+ public:
+  // StartupError when there is no display or the font cannot be used. `fonts` is asked once
+  // the window is up, so that a slow font lookup on another thread can overlap opening it.
+  Frontend(Engine& engine, const Display& display, const std::function<FontFiles()>& fonts);
+  ~Frontend();
+  Frontend(const Frontend&) = delete;
+  Frontend& operator=(const Frontend&) = delete;
+
+  // The parts of a frame; run() strings them together.
+  bool pump_events();                     // SDL's queued events; false once the window closed
+  void press_key(std::string_view name);  // as if the key named so went down
+  void frame(float real_seconds);         // a step (unless paused), then draws and presents
+  bool paused() const;                    // an interstitial is shown, or the app is hidden
+
+  // Plays until the window closes or the game quits, or for max_frames frames when that is
+  // above 0. Frames are paced to 60 Hz at most; each step gets the real frame time, at most 0.1 s.
+  // once_shown runs after the first frame is on screen: start-up work that can wait for it.
+  void run(long max_frames = 0, const std::function<void()>& once_shown = {});
+
+  void save_png(const std::string& path);  // draws the current state; StartupError on failure
+
+  Letterbox window_letterbox() const;  // window coordinates, as events give them, to canvas
+  TextCache& text();
+  std::string renderer_name() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// SDL_Quit, once no subsystem is left open: the front-end and the audio each close their own.
+void release_sdl();
+
+}  // namespace host::sdl

@@ -1,0 +1,85 @@
+#include "host/sdl/mixer_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+#include "host/sdl/handles.h"
+#include "host/sdl/synth.h"
+
+namespace host::sdl {
+
+namespace {
+
+// The audio subsystem and the mixer's device, closed in the reverse order.
+class Device {
+ public:
+  Device() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
+    // A short buffer: a tap's sound starts soon after it, and closing waits for one buffer.
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
+      std::string why = Mix_GetError();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      throw std::runtime_error(why);
+    }
+  }
+  ~Device() {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+};
+
+}  // namespace
+
+struct MixerAudio::Mixer {
+  Mixer() {
+    for (const auto& clip : synth::kClips) {
+      const auto bytes = synth::wav(clip.make(synth::kRate), synth::kRate);
+      SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+      ChunkPtr chunk(Mix_LoadWAV_RW(rw, 1));  // converts to the device's format, owns a copy
+      if (!chunk) throw std::runtime_error(std::string(clip.name) + ": " + Mix_GetError());
+      clips.emplace(clip.name, std::move(chunk));
+    }
+  }
+  Device device;  // before the clips, so that it closes after them
+  std::map<std::string, ChunkPtr, std::less<>> clips;
+};
+
+MixerAudio::MixerAudio(Log& log) : log_(log) {}
+
+MixerAudio::~MixerAudio() = default;
+
+void MixerAudio::open() {
+  if (opened_) return;
+  opened_ = true;
+  try {
+    mixer_ = std::make_unique<Mixer>();
+  } catch (const std::exception& e) {
+    log_.info(std::string("no sound (") + e.what() + "); the game plays silent");
+  }
+}
+
+void MixerAudio::play(const AudioClip& clip, float volume) {
+  open();
+  if (!mixer_) return;
+  auto it = mixer_->clips.find(clip.name);
+  if (it == mixer_->clips.end()) {
+    // A clip name the scene data made up: say so once, keep playing.
+    if (unknown_.insert(clip.name).second) log_.error("no sound clip named '" + clip.name + "'");
+    return;
+  }
+  // The volume goes on a free channel before the clip starts there, so no sample is too loud.
+  const int channel = Mix_GroupAvailable(-1);
+  if (channel < 0) return;  // every channel busy: this one goes unheard
+  Mix_Volume(channel,
+             static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  Mix_PlayChannel(channel, it->second.get(), 0);
+}
+
+}  // namespace host::sdl

@@ -1,0 +1,273 @@
+#include "host/sdl/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace host::sdl {
+
+namespace {
+
+Uint8 channel(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+SDL_Color sdl_color(Color c) {
+  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+// Whether a window rectangle can be drawn: a scene that animates a size to infinity or NaN draws
+// nothing there, rather than turning it into pixels it cannot be.
+bool drawable(Rect r) {
+  constexpr float kFar = 1e6f;
+  for (float v : {r.x, r.y, r.w, r.h}) {
+    if (!(std::abs(v) < kFar)) return false;
+  }
+  return true;
+}
+
+int pixels(float v) {
+  if (!(v > 0)) return 0;  // NaN too
+  return static_cast<int>(std::min(v, 1e6f));
+}
+
+// The stage: deep blue, lighter at the top where the studio lights are.
+constexpr Color kStageTop{0.05f, 0.10f, 0.36f, 1};
+constexpr Color kStageBottom{0.01f, 0.02f, 0.10f, 1};
+constexpr Color kAdPaper{0.97f, 0.96f, 0.90f, 1};
+constexpr Color kAdInk{0.05f, 0.09f, 0.32f, 1};
+constexpr Color kAdGold{1.0f, 0.78f, 0.18f, 1};
+constexpr Color kCover{0.09f, 0.04f, 0.26f, 1};  // behind an interstitial
+constexpr float kMaxRadius = 18;                 // of rounded corners, canvas pixels
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer& renderer, Fonts& fonts)
+    : renderer_(renderer), text_(renderer, fonts) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&renderer, &info);
+  software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void Painter::blend(Uint8 alpha) {
+  // Opaque fills skip blending where that is faster: in the software renderer. A GPU blends for
+  // free, and one blend state there means one shader where a CPU-emulated GPU compiles each.
+  const bool opaque = software_ && alpha == 255;
+  SDL_SetRenderDrawBlendMode(&renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+void Painter::fill_rect(const SDL_Rect& r) {
+  // SDL's software fill is fast on runs of whole 64-byte blocks and slow, row by row, on a run
+  // that ends in part of one; so the ragged edges go separately.
+  constexpr int kBlock = 16;  // pixels of 4 bytes
+  const int from = (r.x + kBlock - 1) / kBlock * kBlock, to = (r.x + r.w) / kBlock * kBlock;
+  if (!software_ || r.x < 0 || from > to) {
+    SDL_RenderFillRect(&renderer_, &r);
+    return;
+  }
+  const SDL_Rect runs[3] = {
+      {r.x, r.y, from - r.x, r.h}, {from, r.y, to - from, r.h}, {to, r.y, r.x + r.w - to, r.h}};
+  for (const SDL_Rect& run : runs) {
+    if (run.w > 0) SDL_RenderFillRect(&renderer_, &run);
+  }
+}
+
+void Painter::begin_frame() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(&renderer_, &w, &h);
+  letterbox_ = Letterbox::fit(static_cast<float>(w), static_cast<float>(h));
+  if (letterbox_.origin.x > 0 || letterbox_.origin.y > 0) {
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(&renderer_);  // the bars
+  }
+}
+
+void Painter::draw_stage() {
+  // Bands of solid colour: filled rectangles cost next to nothing on every renderer, where a
+  // per-pixel gradient would not, and 45 steps are finer than the colour's own steps.
+  constexpr int kBands = 45;
+  blend(255);
+  const Rect stage = letterbox_.to_window(Rect{0, 0, kCanvasWidth, kCanvasHeight});
+  const int x0 = static_cast<int>(std::lround(stage.x));
+  const int x1 = static_cast<int>(std::lround(stage.x + stage.w));
+  for (int i = 0; i < kBands; ++i) {
+    const float t = (static_cast<float>(i) + 0.5f) / kBands;
+    auto mix = [t](float top, float bottom) { return channel(top + (bottom - top) * t); };
+    SDL_SetRenderDrawColor(&renderer_, mix(kStageTop.r, kStageBottom.r),
+                           mix(kStageTop.g, kStageBottom.g), mix(kStageTop.b, kStageBottom.b), 255);
+    const int y0 = static_cast<int>(std::lround(stage.y + stage.h * i / kBands));
+    const int y1 = static_cast<int>(std::lround(stage.y + stage.h * (i + 1) / kBands));
+    fill_rect({x0, y0, x1 - x0, y1 - y0});
+  }
+}
+
+void Painter::end_frame() {
+  text_.end_frame();
+}
+
+void Painter::lost_textures() {
+  text_.clear();
+}
+
+namespace {
+
+// Whether the object paints the whole canvas opaquely, as a scene's backdrop does.
+bool covers_canvas(Object& o) {
+  if (!o.active_self() || !o.has_rect()) return false;
+  auto image = o.get<Image>();
+  if (!image || image->color.a < 1 || image->shape != Shape::Rectangle) return false;
+  if (image->fill_direction != FillDirection::None && image->fill() < 1) return false;
+  const Rect r = o.rect().world_rect();
+  return r.x <= 0 && r.y <= 0 && r.x + r.w >= kCanvasWidth && r.y + r.h >= kCanvasHeight;
+}
+
+}  // namespace
+
+void Painter::draw_scene(Engine& engine) {
+  bool first = true;
+  engine.for_each_object([&](Object& o) {
+    if (o.parent() != nullptr) return;
+    // The stage under everything, unless the first root that draws hides it anyway.
+    if (first && o.active_self() && o.has_rect()) {
+      if (!covers_canvas(o)) draw_stage();
+      first = false;
+    }
+    draw_object(o);
+  });
+  if (first) draw_stage();  // nothing drawn
+}
+
+void Painter::draw_object(Object& object) {
+  if (!object.active_self()) return;
+  if (object.has_rect()) {
+    const RectTransform& rect = object.rect();
+    const Rect world = rect.world_rect();
+    const float scale = rect.world_scale();
+    if (auto image = object.get<Image>()) draw_image(*image, world, scale);
+    if (auto label = object.get<Label>()) {
+      draw_text(world, scale,
+                {label->text, label->size, label->color, label->bold, label->align, label->wrap});
+    }
+  }
+  for (const auto& child : object.children()) draw_object(*child);
+}
+
+void Painter::draw_image(const Image& image, Rect world, float scale) {
+  const Rect r = letterbox_.to_window(world);
+  if (!drawable(r) || !(image.outline_width * scale < 1e6f)) return;
+  const Polygon shape = shape_polygon(image.shape, r, kMaxRadius * scale * letterbox_.scale);
+  if (shape.empty()) return;
+  const float limit = 0.45f * std::min(r.w, r.h);  // an outline never eats the whole shape
+  const float width = std::min(image.outline_width * scale * letterbox_.scale, limit);
+  const bool framed = image.outline.a > 0 && width > 0;
+  const Polygon body = framed ? inset(shape, width) : shape;
+  if (image.color.a > 0)
+    fill(clip_to_fill(body, r, image.fill_direction, image.fill()), image.color);
+  if (framed) ring(shape, body, image.outline);
+}
+
+void Painter::draw_box(Rect canvas_rect, Shape shape, Color color, Color outline,
+                       float outline_width) {
+  Image look;
+  look.shape = shape;
+  look.color = color;
+  look.outline = outline;
+  look.outline_width = outline_width;
+  draw_image(look, canvas_rect, 1);
+}
+
+void Painter::draw_text(Rect world, float scale, const Text& t) {
+  const Rect r = letterbox_.to_window(world);
+  if (t.text.empty() || t.color.a <= 0 || !(scale > 0) || !drawable(r)) return;
+  // Laid out at the object's own size: a pulsing scale reuses the same texture, drawn scaled.
+  const float s = letterbox_.scale;
+  const SDL_Color c = sdl_color(t.color);
+  TextLayout layout{std::string(t.text),
+                    pixels(std::round(t.size * s)),
+                    t.bold,
+                    c.r,
+                    c.g,
+                    c.b,
+                    t.align,
+                    t.wrap,
+                    pixels(world.w / scale * s),
+                    pixels(world.h / scale * s)};
+  const TextBlock* block = text_.get(layout);
+  if (block == nullptr) return;
+  const float w = static_cast<float>(block->w) * scale, h = static_cast<float>(block->h) * scale;
+  float x = r.x + (r.w - w) / 2;
+  if (t.align == Align::Left) x = r.x;
+  if (t.align == Align::Right) x = r.x + r.w - w;
+  const SDL_FRect at{x, r.y + (r.h - h) / 2, w, h};
+  SDL_SetTextureAlphaMod(block->texture.get(), c.a);
+  SDL_RenderCopyF(&renderer_, block->texture.get(), nullptr, &at);
+}
+
+void Painter::fill(const Polygon& p, Color color) {
+  if (p.size() < 3) return;
+  const SDL_Color c = sdl_color(color);
+  blend(c.a);
+  const Cut cut = cut_into_rects(p);
+  if (!cut.rects.empty()) {
+    SDL_SetRenderDrawColor(&renderer_, c.r, c.g, c.b, c.a);
+    for (const PixelRect& r : cut.rects) {
+      fill_rect({r.x, r.y, r.w, r.h});
+    }
+  }
+  vertices_.clear();
+  indices_.clear();
+  for (const Polygon& piece : cut.pieces) {
+    const int base = static_cast<int>(vertices_.size());
+    for (const Vec2& v : piece) vertices_.push_back({{v.x, v.y}, c, {0, 0}});
+    for (int i = 1; i + 1 < static_cast<int>(piece.size()); ++i) {
+      indices_.insert(indices_.end(), {base, base + i, base + i + 1});
+    }
+  }
+  if (indices_.empty()) return;
+  SDL_RenderGeometry(&renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                     indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void Painter::ring(const Polygon& outer, const Polygon& inner, Color color) {
+  const SDL_Color c = sdl_color(color);
+  const int n = static_cast<int>(outer.size());
+  vertices_.clear();
+  indices_.clear();
+  for (const Vec2& v : outer) vertices_.push_back({{v.x, v.y}, c, {0, 0}});
+  for (const Vec2& v : inner) vertices_.push_back({{v.x, v.y}, c, {0, 0}});
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1) % n;
+    indices_.insert(indices_.end(), {i, j, n + j, i, n + j, n + i});
+  }
+  blend(c.a);
+  SDL_RenderGeometry(&renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                     indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void Painter::draw_banner(const BannerView& banner, std::string_view house_text) {
+  const Rect r = banner_rect(banner.size());
+  draw_box(r, Shape::Rounded, kAdPaper, kAdGold, 2);
+  const Rect tag{r.x + 6, r.y + 8, 72, r.h - 16};
+  draw_box(tag, Shape::Rounded, kAdGold, colors::clear, 0);
+  draw_text(tag, 1, {"REKLAM", 14, kAdInk, true});
+  draw_text({tag.x + tag.w + 6, r.y + 3, r.w - tag.w - 18, r.h - 6}, 1,
+            {house_text, 17, kAdInk, false, Align::Left});
+}
+
+void Painter::draw_interstitial(std::string_view house_text) {
+  // An advert covers the whole screen, bars included, like an activity on top of the game.
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+  const SDL_Color c = sdl_color(kCover);
+  SDL_SetRenderDrawColor(&renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(&renderer_);
+  const Rect tag{60, 48, 170, 52};
+  draw_box(tag, Shape::Rounded, kAdGold, colors::clear, 0);
+  draw_text(tag, 1, {"REKLAM", 28, kAdInk, true});
+  draw_box({140, 200, 1000, 300}, Shape::Hexagon, kAdInk, kAdGold, 4);
+  draw_text({230, 220, 820, 260}, 1, {house_text, 52, colors::white, true});
+  draw_text({140, 560, 1000, 60}, 1, {"Kapatmak için X’e dokunun", 26, kAdPaper});
+  draw_box(kInterstitialClose, Shape::Rounded, kAdInk, colors::white, 3);
+  draw_text(kInterstitialClose, 1, {"X", 44, colors::white, true});
+}
+
+}  // namespace host::sdl

@@ -1,0 +1,74 @@
+#pragma once
+// Draws a frame: the stage background, the widget tree of the scene (children after parents,
+// later siblings above earlier ones), then the advert chrome the network asks for. Geometry is
+// worked out on the 1280x720 design canvas and scaled into the window with letterboxing; text
+// is rendered at the window's scale so that it stays sharp in a large window.
+
+#include <SDL.h>
+
+#include <string_view>
+#include <vector>
+
+#include "host/ads.h"
+#include "host/engine.h"
+#include "host/image.h"
+#include "host/label.h"
+#include "host/sdl/fonts.h"
+#include "host/sdl/handles.h"
+#include "host/sdl/letterbox.h"
+#include "host/sdl/shapes.h"
+#include "host/sdl/text_cache.h"
+
+namespace host::sdl {
+
+// Where the interstitial's close control sits on the canvas.
+inline constexpr Rect kInterstitialClose{1280 - 100, 24, 76, 76};
+
+// Where a banner of the given size sits on the canvas: the top centre.
+inline Rect banner_rect(AdSize size) {
+  const auto w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+  return {(kCanvasWidth - w) / 2, 0, w, h};
+}
+
+class Painter {
+ public:
+  Painter(SDL_Renderer& renderer, Fonts& fonts);
+
+  void begin_frame();               // fits the canvas to the output; paints the letterbox bars
+  void draw_scene(Engine& engine);  // on the stage background, unless the scene covers it
+  void draw_banner(const BannerView& banner, std::string_view house_text);
+  void draw_interstitial(std::string_view house_text);  // covers everything drawn before it
+  void end_frame();                                     // text cache upkeep
+  void lost_textures();  // the renderer dropped every texture (Android, a reset device)
+
+  const Letterbox& letterbox() const { return letterbox_; }
+  TextCache& text() { return text_; }
+
+ private:
+  struct Text {
+    std::string_view text;
+    float size;
+    Color color;
+    bool bold = false;
+    Align align = Align::Center;
+    bool wrap = true;
+  };
+  void draw_object(Object& object);
+  void draw_image(const Image& image, Rect world, float scale);
+  void draw_box(Rect canvas_rect, Shape shape, Color color, Color outline, float outline_width);
+  void draw_text(Rect world, float scale, const Text& text);
+  void fill(const Polygon& p, Color color);
+  void fill_rect(const SDL_Rect& r);
+  void blend(Uint8 alpha);  // the draw blend mode for a fill of this opacity
+  void ring(const Polygon& outer, const Polygon& inner, Color color);
+  void draw_stage();
+
+  SDL_Renderer& renderer_;
+  TextCache text_;
+  Letterbox letterbox_;
+  bool software_ = false;
+  std::vector<SDL_Vertex> vertices_;  // reused by every shape of a frame
+  std::vector<int> indices_;
+};
+
+}  // namespace host::sdl

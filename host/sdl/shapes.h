@@ -1,0 +1,34 @@
+#pragma once
+// The outlines that images are drawn with, as convex polygons in screen order (clockwise with
+// y growing downwards), and the cuts a fill fraction and an outline make of them. No SDL here.
+
+#include <vector>
+
+#include "host/geometry.h"
+#include "host/image.h"
+
+namespace host::sdl {
+
+using Polygon = std::vector<Vec2>;
+
+// The shape that fills r; empty for an empty r. Rounded corners take a quarter of the short
+// side, at most max_radius: a tall panel keeps the corners of a button.
+Polygon shape_polygon(Shape shape, Rect r, float max_radius = 1e9f);
+Polygon inset(const Polygon& p, float d);  // every edge moved inwards by d
+// The part of p inside the filled share of r: from the left (Horizontal) or the bottom (Vertical).
+Polygon clip_to_fill(const Polygon& p, Rect r, FillDirection direction, float fill);
+float area(const Polygon& p);
+
+// A box cut for fast filling: whole-pixel rectangles where it has straight sides, and the small
+// pieces left at its ends and corners. A software renderer fills a rectangle many times faster
+// than the same area in triangles.
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+struct Cut {
+  std::vector<PixelRect> rects;
+  std::vector<Polygon> pieces;  // convex, what the rectangles leave
+};
+Cut cut_into_rects(const Polygon& p);
+
+}  // namespace host::sdl

@@ -1,0 +1,251 @@
+#include "host/terminal/painter.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "host/image.h"
+#include "host/label.h"
+#include "host/offline_ads.h"
+#include "host/terminal/text.h"
+
+namespace host::terminal {
+
+namespace {
+
+// Advert chrome, in the window front-end's colours.
+constexpr Color kAdPaper{0.97f, 0.96f, 0.90f, 1};
+constexpr Color kAdInk{0.05f, 0.09f, 0.32f, 1};
+constexpr Color kAdGold{1.0f, 0.78f, 0.18f, 1};
+constexpr Color kCover{0.09f, 0.04f, 0.26f, 1};
+
+// Eighths of a cell, 1 to 8: bars grow from the left and from the bottom.
+constexpr std::array<const char*, 9> kLeftEighths{"", "▏", "▎", "▍", "▌", "▋", "▊", "▉", "█"};
+constexpr std::array<const char*, 9> kLowerEighths{"", "▁", "▂", "▃", "▄", "▅", "▆", "▇", "█"};
+
+struct Corners {
+  const char *top_left, *top_right, *bottom_left, *bottom_right;
+};
+
+Corners corners_of(Shape shape) {
+  switch (shape) {
+    case Shape::Rounded:
+      return {"╭", "╮", "╰", "╯"};
+    case Shape::Hexagon:
+      return {"╱", "╲", "╲", "╱"};
+    case Shape::Rectangle:
+      break;
+  }
+  return {"┌", "┐", "└", "┘"};
+}
+
+// The left and right edge of row `r` of a frame drawn with its sides only.
+std::pair<const char*, const char*> sides_of(Shape shape, int r, int rows) {
+  const bool top = r == 0, bottom = r == rows - 1;
+  switch (shape) {
+    case Shape::Rounded:
+      if (rows == 1) return {"(", ")"};
+      if (top) return {"╭", "╮"};
+      if (bottom) return {"╰", "╯"};
+      break;
+    case Shape::Hexagon:
+      // Pointed at the middle row: slanting in above it and out below it.
+      if (2 * r + 1 == rows) return {"<", ">"};
+      if (2 * r + 1 < rows) return {"╱", "╲"};
+      return {"╲", "╱"};
+    case Shape::Rectangle:
+      break;
+  }
+  return {"│", "│"};
+}
+
+// `v` moved into [lo, hi]; lo wins when the range is empty (a line wider than its cells).
+int within(int v, int lo, int hi) {
+  return std::max(lo, std::min(v, hi));
+}
+
+class Painter {
+ public:
+  explicit Painter(Screen& screen) : screen_(screen), grid_(screen.cols(), screen.rows()) {}
+
+  void object(Object& o, const CellRect& clip) {
+    if (!o.active_self()) return;
+    CellRect inside = clip;
+    if (o.has_rect()) {
+      const RectTransform& rect = o.rect();
+      if (!(rect.world_scale() > 0)) return;  // scaled away, with everything below it
+      const Rect world = rect.world_rect();
+      const CellRect cells = grid_.cells_of(world);
+      if (cells.empty()) return;
+      inside = cells;
+      if (auto image = o.get<Image>()) inside = this->image(*image, cells, clip);
+      inside = inside.intersect(clip);
+      if (auto label = o.get<Label>()) this->label(*label, world, inside);
+    }
+    // By index: drawing runs no game code, but the tree is the engine's, not ours.
+    for (std::size_t i = 0; i < o.children().size(); ++i) object(*o.children()[i], inside);
+  }
+
+  // Returns the cells inside the image's frame.
+  CellRect image(const Image& image, const CellRect& cells, const CellRect& clip) {
+    const CellRect shown = cells.intersect(clip);
+    if (image.color.a > 0) {
+      switch (image.fill_direction) {
+        case FillDirection::None:
+          screen_.paint(shown, image.color);
+          break;
+        // A bar fills what shows of it: a frame it sits in may have taken some of its cells.
+        case FillDirection::Horizontal:
+          horizontal_bar(shown, image.fill(), image.color);
+          break;
+        case FillDirection::Vertical:
+          vertical_bar(shown, image.fill(), image.color);
+          break;
+      }
+    }
+    if (!(image.outline.a > 0) || !(image.outline_width > 0)) return cells;
+    return frame(cells, image.shape, image.outline, clip);
+  }
+
+  CellRect frame(const CellRect& cells, Shape shape, Color outline, const CellRect& clip) {
+    if (cells.cols < 2) return cells;
+    const int last = cells.right() - 1;
+    if (cells.rows - 2 < min_inner_rows(shape)) {
+      for (int r = 0; r < cells.rows; ++r) {
+        const auto [left, right] = sides_of(shape, r, cells.rows);
+        screen_.put(cells.col, cells.row + r, left, outline, false, clip);
+        screen_.put(last, cells.row + r, right, outline, false, clip);
+      }
+      return cells.inset(1, 0);
+    }
+    const Corners k = corners_of(shape);
+    const int bottom = cells.bottom() - 1;
+    for (int c = cells.col + 1; c < last; ++c) {
+      screen_.put(c, cells.row, "─", outline, false, clip);
+      screen_.put(c, bottom, "─", outline, false, clip);
+    }
+    for (int r = cells.row + 1; r < bottom; ++r) {
+      screen_.put(cells.col, r, "│", outline, false, clip);
+      screen_.put(last, r, "│", outline, false, clip);
+    }
+    screen_.put(cells.col, cells.row, k.top_left, outline, false, clip);
+    screen_.put(last, cells.row, k.top_right, outline, false, clip);
+    screen_.put(cells.col, bottom, k.bottom_left, outline, false, clip);
+    screen_.put(last, bottom, k.bottom_right, outline, false, clip);
+    return cells.inset(1, 1);
+  }
+
+  void horizontal_bar(const CellRect& cells, float fill, Color color) {
+    const long eighths = std::lround(fill * static_cast<float>(cells.cols) * 8);
+    for (int c = 0; c < cells.cols; ++c) {
+      const auto part = static_cast<std::size_t>(std::clamp(eighths - 8L * c, 0L, 8L));
+      if (part == 0) break;
+      for (int r = cells.row; r < cells.bottom(); ++r) {
+        screen_.put(cells.col + c, r, kLeftEighths[part], color, false, cells);
+      }
+    }
+  }
+
+  void vertical_bar(const CellRect& cells, float fill, Color color) {
+    const long eighths = std::lround(fill * static_cast<float>(cells.rows) * 8);
+    for (int r = 0; r < cells.rows; ++r) {
+      const auto part = static_cast<std::size_t>(std::clamp(eighths - 8L * r, 0L, 8L));
+      if (part == 0) break;
+      for (int c = cells.col; c < cells.right(); ++c) {
+        screen_.put(c, cells.bottom() - 1 - r, kLowerEighths[part], color, false, cells);
+      }
+    }
+  }
+
+  void label(const Label& label, const Rect& world, const CellRect& area) {
+    if (label.text.empty() || !(label.color.a > 0) || area.empty()) return;
+    std::vector<std::string> lines;
+    if (label.wrap) {
+      lines = wrap(label.text, area.cols, area.rows);
+    } else {
+      for (auto& line : wrap(label.text, text_width(label.text) + 1, area.rows)) {
+        lines.push_back(fit(line, area.cols));
+      }
+    }
+    const int n = static_cast<int>(lines.size());
+    // Around the rectangle's centre, as the window draws it, but inside the cells.
+    const float centre_row = grid_.row_of(world.y + world.h / 2);
+    const int top = within(static_cast<int>(std::floor(centre_row - n / 2.0f + 0.5f)), area.row,
+                           area.bottom() - n);
+    const float centre_col = grid_.col_of(world.x + world.w / 2);
+    for (int i = 0; i < n; ++i) {
+      const auto& line = lines[static_cast<std::size_t>(i)];
+      const int w = text_width(line);
+      int col = area.col;
+      if (label.align == Align::Right) col = std::max(area.col, area.right() - w);
+      if (label.align == Align::Center) {
+        col = within(static_cast<int>(std::floor(centre_col - w / 2.0f + 0.5f)), area.col,
+                     area.right() - w);
+      }
+      screen_.write(col, top + i, line, label.color, label.bold, area);
+    }
+  }
+
+ private:
+  Screen& screen_;
+  Grid grid_;
+};
+
+// A line of text centred in `area` at `row`.
+void centred(Screen& screen, const CellRect& area, int row, std::string_view text, Color fg,
+             bool bold) {
+  const std::string line = fit(text, area.cols);
+  const int col = area.col + (area.cols - text_width(line)) / 2;
+  screen.write(col, row, line, fg, bold, area);
+}
+
+}  // namespace
+
+void draw_scene(Engine& engine, Screen& screen) {
+  Painter painter(screen);
+  engine.for_each_object([&](Object& o) {
+    if (o.parent() == nullptr) painter.object(o, screen.all());
+  });
+}
+
+void draw_banner(Screen& screen, std::string_view house_text) {
+  const CellRect strip{0, 0, screen.cols(), 1};
+  screen.paint(strip, kAdPaper);
+  const std::string tag = " REKLAM: ";
+  screen.paint({0, 0, text_width(tag), 1}, kAdGold);
+  const int used = screen.write(0, 0, tag, kAdInk, true, strip);
+  screen.write(used + 1, 0, fit(house_text, screen.cols() - used - 2), kAdInk, false, strip);
+}
+
+void draw_interstitial(Screen& screen, std::string_view house_text) {
+  const CellRect all = screen.all();
+  screen.paint(all, kCover);
+  const int w = std::min(screen.cols() - 4, 64), h = std::min(screen.rows() - 2, 11);
+  const CellRect box{(screen.cols() - w) / 2, (screen.rows() - h) / 2, w, h};
+  screen.paint(box, kAdInk);
+  Painter(screen).frame(box, Shape::Rounded, kAdGold, all);
+  const CellRect inside = box.inset(2, 1);
+  centred(screen, inside, inside.row, "REKLAM", kAdGold, true);
+  const auto lines = wrap(house_text, inside.cols, std::max(inside.rows - 4, 1));
+  int row = inside.row + 2;
+  for (const auto& line : lines) centred(screen, inside, row++, line, colors::white, true);
+  centred(screen, inside, inside.bottom() - 1, "Kapatmak için bir tuşa basın", kAdPaper, false);
+}
+
+void draw_too_small(Screen& screen) {
+  screen.paint(screen.all(), colors::black);
+  const std::string message = "Terminal en az " + std::to_string(kMinCols) + "x" +
+                              std::to_string(kMinRows) + " olmalı (şu an " +
+                              std::to_string(screen.cols()) + "x" + std::to_string(screen.rows()) +
+                              "). Büyütün ya da çıkmak için q'ya basın.";
+  const auto lines = wrap(message, screen.cols(), screen.rows());
+  int row = (screen.rows() - static_cast<int>(lines.size())) / 2;
+  for (const auto& line : lines) centred(screen, screen.all(), row++, line, colors::white, true);
+}
+
+std::string advert_text(AdNetwork& ads) {
+  if (auto* offline = dynamic_cast<OfflineAdNetwork*>(&ads)) return offline->house_text();
+  return "Bir reklam gösteriliyor";
+}
+
+}  // namespace host::terminal

@@ -1,0 +1,39 @@
+#pragma once
+// Draws a frame into a Screen: the widget tree of the scene, then the advert chrome on top.
+//
+// The tree is drawn the way the window draws it, children after parents and later siblings
+// above earlier ones, with these terminal rules:
+//   - every widget keeps its canvas rectangle, mapped to cells (see Grid);
+//   - an Image paints its cells and hides what lies below (so a full-canvas dim clears the stage
+//     under a panel); with a FillDirection it is a bar of block letters instead;
+//   - an outline becomes a box-drawing frame: top and bottom lines only when enough rows stay
+//     inside (min_inner_rows), otherwise just the sides, so short boxes keep their rows for
+//     text;
+//   - children are clipped to the inside of their parent's frame;
+//   - a Label is word-wrapped inside its cells and placed around its rectangle's centre.
+
+#include <string_view>
+
+#include "host/engine.h"
+#include "host/image.h"
+#include "host/terminal/screen.h"
+
+namespace host::terminal {
+
+// Rows a frame must leave inside to draw its top and bottom lines. A pointed box holds a
+// question or an option, whose lines matter more than its frame; buttons and panels are
+// framed as soon as one row is left.
+inline int min_inner_rows(Shape shape) {
+  return shape == Shape::Hexagon ? 4 : 1;
+}
+inline constexpr int kMinCols = 80, kMinRows = 24;  // the smallest screen the stage is laid for
+
+void draw_scene(Engine& engine, Screen& screen);
+void draw_banner(Screen& screen, std::string_view house_text);        // the top row
+void draw_interstitial(Screen& screen, std::string_view house_text);  // covers everything
+void draw_too_small(Screen& screen);  // asks for kMinCols x kMinRows, naming the screen's size
+
+// The advert line of a network: its house text, or a generic one for a network without.
+std::string advert_text(AdNetwork& ads);
+
+}  // namespace host::terminal

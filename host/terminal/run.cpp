@@ -1,0 +1,143 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include "host/hit_test.h"
+#include "host/terminal/painter.h"
+#include "host/terminal/session.h"
+#include "host/terminal/terminal.h"
+
+namespace host::terminal {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kFrame = std::chrono::milliseconds(33);
+constexpr float kMaxStep = 0.1f;  // a stopped terminal (Ctrl-Z, a stalled link) is not game time
+
+// Keeps the log off the screen while curses owns it, and hands errors on afterwards.
+class LogHold {
+ public:
+  LogHold(Log& log, std::function<void(const LogLine&)> sink) : log_(log), sink_(std::move(sink)) {
+    if (!sink_) {
+      sink_ = [](const LogLine& line) {
+        if (line.level == LogLevel::Error) std::fprintf(stderr, "%s\n", line.text.c_str());
+      };
+    }
+    log_.set_sink([this](const LogLine& line) {
+      if (line.level == LogLevel::Error) held_.push_back(line);
+    });
+  }
+  ~LogHold() {
+    log_.set_sink(sink_);
+    for (const auto& line : held_) sink_(line);
+  }
+  LogHold(const LogHold&) = delete;
+  LogHold& operator=(const LogHold&) = delete;
+
+  void error(const std::string& text) { held_.push_back({LogLevel::Error, text}); }
+
+ private:
+  Log& log_;
+  std::function<void(const LogLine&)> sink_;
+  std::vector<LogLine> held_;
+};
+
+class Loop {
+ public:
+  Loop(Engine& engine, Session& session, const StopSignals& signals)
+      : engine_(engine), session_(session), signals_(signals) {}
+
+  int play(long max_frames) {
+    auto last = Clock::now();
+    for (long frame = 1;; ++frame) {
+      if (const int signal = signals_.caught()) return 128 + signal;
+      if (engine_.quit_requested() || quit_) return 0;
+      const auto start = Clock::now();
+      const float real = std::chrono::duration<float>(start - last).count();
+      last = start;
+      // Nothing moves while the player cannot see it: a small terminal, or an advert on top.
+      if (!too_small() && !engine_.ads().shown_interstitial()) {
+        engine_.step(std::clamp(real, 0.0f, kMaxStep));
+      }
+      draw();
+      if (frame == max_frames) return 0;
+      take_keys_until(start + kFrame);
+    }
+  }
+
+ private:
+  bool too_small() const { return session_.cols() < kMinCols || session_.rows() < kMinRows; }
+
+  void draw() {
+    Screen screen(session_.cols(), session_.rows());
+    auto& ads = engine_.ads();
+    if (too_small()) {
+      draw_too_small(screen);
+    } else if (ads.shown_interstitial()) {
+      draw_interstitial(screen, advert_text(ads));
+    } else {
+      draw_scene(engine_, screen);
+      if (ads.visible_banner()) draw_banner(screen, advert_text(ads));
+    }
+    session_.show(screen);
+  }
+
+  // Waits out the frame, answering keys as they come; a resize ends the wait to redraw at once.
+  void take_keys_until(Clock::time_point due) {
+    while (!quit_ && signals_.caught() == 0) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now());
+      if (left.count() <= 0) return;
+      const auto key = session_.next_key(static_cast<int>(left.count()));
+      if (!key) {
+        // Back early with nothing (a signal, or input gone): sleep out the frame, no spinning.
+        std::this_thread::sleep_until(due);
+        return;
+      }
+      if (key->kind == KeyPress::Kind::Resize) return;
+      press(*key);
+    }
+  }
+
+  void press(const KeyPress& key) {
+    if (key.kind == KeyPress::Kind::Quit) {
+      quit_ = true;
+      return;
+    }
+    if (too_small()) return;  // the player cannot see what the key would do
+    auto& ads = engine_.ads();
+    if (ads.shown_interstitial()) {
+      ads.close_shown();  // any key, like the close control of a full-screen advert
+      return;
+    }
+    if (key.kind != KeyPress::Kind::Named) return;
+    if (auto button = button_for_key(engine_, key.name)) engine_.tap(button);
+  }
+
+  Engine& engine_;
+  Session& session_;
+  const StopSignals& signals_;
+  bool quit_ = false;
+};
+
+}  // namespace
+
+int run(Engine& engine, const Options& options) {
+  LogHold log(engine.log(), options.log);
+  try {
+    StopSignals signals;
+    Session session(options.locale);
+    Loop loop(engine, session, signals);
+    return loop.play(options.max_frames);
+  } catch (const std::exception& e) {
+    // The session has ended by now: the message lands on a normal terminal.
+    log.error(std::string("terminal: ") + e.what());
+  } catch (...) {
+    log.error("terminal: unknown error");
+  }
+  return 1;
+}
+
+}  // namespace host::terminal

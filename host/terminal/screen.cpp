@@ -1,0 +1,78 @@
+#include "host/terminal/screen.h"
+
+#include "host/terminal/palette.h"
+#include "host/terminal/text.h"
+
+namespace host::terminal {
+
+Screen::Screen(int cols, int rows, Color background)
+    : cols_(std::max(cols, 0)), rows_(std::max(rows, 0)) {
+  Cell blank;
+  blank.bg = over(colors::black, background);
+  cells_.assign(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_), blank);
+}
+
+void Screen::paint(const CellRect& area, Color color) {
+  const CellRect a = area.intersect(all());
+  for (int r = a.row; r < a.bottom(); ++r) {
+    for (int c = a.col; c < a.right(); ++c) {
+      clear_wide_neighbours(c, r);
+      Cell& cell = at(c, r);
+      cell.glyph = " ";
+      cell.bold = false;
+      cell.bg = over(cell.bg, color);
+    }
+  }
+}
+
+void Screen::clear_wide_neighbours(int col, int row) {
+  // Half of a wide letter cannot stay: overwriting either half blanks the other.
+  Cell& cell = at(col, row);
+  if (cell.glyph.empty() && col > 0) at(col - 1, row).glyph = " ";
+  if (!cell.glyph.empty() && col + 1 < cols_ && at(col + 1, row).glyph.empty()) {
+    at(col + 1, row).glyph = " ";
+  }
+}
+
+void Screen::put(int col, int row, std::string_view glyph, Color fg, bool bold,
+                 const CellRect& clip) {
+  if (!clip.intersect(all()).contains(col, row)) return;
+  clear_wide_neighbours(col, row);
+  Cell& cell = at(col, row);
+  cell.glyph = std::string(glyph);
+  cell.fg = over(cell.bg, fg);
+  cell.bold = bold;
+}
+
+int Screen::write(int col, int row, std::string_view utf8, Color fg, bool bold,
+                  const CellRect& clip) {
+  const CellRect area = clip.intersect(all());
+  int c = col;
+  for (const auto& g : glyphs(utf8)) {
+    if (g.line_break()) break;
+    if (c + g.width > area.right()) break;
+    if (c >= area.col) {
+      put(c, row, g.utf8, fg, bold, area);
+      if (g.width == 2 && c + 1 < cols_) {
+        clear_wide_neighbours(c + 1, row);
+        at(c + 1, row).glyph.clear();
+      }
+    }
+    c += g.width;
+  }
+  return c - col;
+}
+
+std::string Screen::row_text(int row) const {
+  std::string s;
+  for (int c = 0; c < cols_; ++c) s += at(c, row).glyph;
+  return s;
+}
+
+std::string Screen::text() const {
+  std::string s;
+  for (int r = 0; r < rows_; ++r) s += row_text(r) + "\n";
+  return s;
+}
+
+}  // namespace host::terminal

@@ -1,0 +1,54 @@
+#pragma once
+// A frame in cells, drawn in memory: what each cell shows and in which colours. The painter
+// fills one, the curses session copies it to the terminal; tests read it as text.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/geometry.h"
+#include "host/terminal/grid.h"
+
+namespace host::terminal {
+
+struct Cell {
+  std::string glyph = " ";  // one letter and its combining marks; empty: right half of a wide one
+  Color fg = colors::white;
+  Color bg = colors::black;
+  bool bold = false;
+};
+
+class Screen {
+ public:
+  Screen(int cols, int rows, Color background = colors::black);
+
+  int cols() const { return cols_; }
+  int rows() const { return rows_; }
+  CellRect all() const { return {0, 0, cols_, rows_}; }
+  Cell& at(int col, int row) { return cells_[index(col, row)]; }
+  const Cell& at(int col, int row) const { return cells_[index(col, row)]; }
+
+  // Paints `color` over the cells in `area` (blending by its alpha) and blanks their glyphs:
+  // a shape hides what lies below it.
+  void paint(const CellRect& area, Color color);
+  // Sets a glyph in a cell inside `clip`, keeping the background; `fg` blends over it.
+  void put(int col, int row, std::string_view glyph, Color fg, bool bold, const CellRect& clip);
+  // A line of text from `col` onwards; returns the cells it took. Stops at the clip's edge, and
+  // a wide letter that would straddle the edge is left out.
+  int write(int col, int row, std::string_view utf8, Color fg, bool bold, const CellRect& clip);
+
+  std::string row_text(int row) const;  // the glyphs of a row, as the terminal would show them
+  std::string text() const;             // every row, each ending in '\n'
+
+ private:
+  std::size_t index(int col, int row) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+           static_cast<std::size_t>(col);
+  }
+  void clear_wide_neighbours(int col, int row);
+
+  int cols_, rows_;
+  std::vector<Cell> cells_;
+};
+
+}  // namespace host::terminal

@@ -1,0 +1,204 @@
+#include "host/terminal/session.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <stdexcept>
+
+#include "host/terminal/palette.h"
+#include "host/terminal/text.h"
+
+namespace host::terminal {
+
+namespace {
+
+volatile std::sig_atomic_t g_caught = 0;
+
+extern "C" void on_stop_signal(int signal) {
+  g_caught = signal;
+}
+
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction g_previous[std::size(kStopSignals)];
+
+constexpr int kEscapeDelayMs = 25;  // long enough for an arrow key's bytes, short for Esc
+
+bool utf8_codeset() {
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr &&
+         (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+}
+
+// The process locale for the session's lifetime: curses reads it to encode what it writes.
+class LocaleScope {
+ public:
+  explicit LocaleScope(const std::string& name) {
+    if (const char* now = std::setlocale(LC_ALL, nullptr)) previous_ = now;
+    if (std::setlocale(LC_ALL, name.c_str()) == nullptr) std::setlocale(LC_ALL, "");
+    // The game's text is UTF-8 whatever the environment says.
+    if (!utf8_codeset()) std::setlocale(LC_CTYPE, "C.UTF-8");
+  }
+  ~LocaleScope() { std::setlocale(LC_ALL, previous_.c_str()); }
+  LocaleScope(const LocaleScope&) = delete;
+  LocaleScope& operator=(const LocaleScope&) = delete;
+
+ private:
+  std::string previous_ = "C";
+};
+
+class Curses {
+ public:
+  Curses() {
+    // Without a terminal on both ends curses would draw into a file or a pipe for ever.
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+      throw std::runtime_error("no terminal to play in; run it in a terminal window or over SSH");
+    }
+    screen_ = newterm(nullptr, stdout, stdin);
+    if (screen_ == nullptr) {
+      const char* term = std::getenv("TERM");
+      throw std::runtime_error(std::string("cannot use this terminal (TERM=") +
+                               (term != nullptr ? term : "") + ")");
+    }
+    set_term(screen_);
+    cbreak();  // Ctrl-C stays a signal
+    noecho();
+    keypad(stdscr, TRUE);
+    set_escdelay(kEscapeDelayMs);
+    curs_set(0);
+    leaveok(stdscr, TRUE);
+    if (has_colors()) start_color();
+  }
+  ~Curses() {
+    curs_set(1);
+    endwin();
+    delscreen(screen_);
+    std::fflush(stdout);
+  }
+  Curses(const Curses&) = delete;
+  Curses& operator=(const Curses&) = delete;
+
+ private:
+  SCREEN* screen_ = nullptr;
+};
+
+enum class Palette { None, Eight, Full };
+
+Palette palette_of_terminal() {
+  if (!has_colors()) return Palette::None;
+  if (COLORS >= 256) return Palette::Full;
+  return COLORS >= 8 ? Palette::Eight : Palette::None;
+}
+
+}  // namespace
+
+StopSignals::StopSignals() {
+  g_caught = 0;
+  struct sigaction action {};
+  action.sa_handler = on_stop_signal;
+  sigemptyset(&action.sa_mask);
+  for (std::size_t i = 0; i < std::size(kStopSignals); ++i) {
+    sigaction(kStopSignals[i], &action, &g_previous[i]);
+  }
+}
+
+StopSignals::~StopSignals() {
+  for (std::size_t i = 0; i < std::size(kStopSignals); ++i) {
+    sigaction(kStopSignals[i], &g_previous[i], nullptr);
+  }
+}
+
+int StopSignals::caught() const {
+  return g_caught;
+}
+
+struct Session::Impl {
+  explicit Impl(const std::string& locale) : locale(locale), palette(palette_of_terminal()) {}
+
+  LocaleScope locale;
+  Curses curses;  // after the locale: curses takes the encoding at start
+  Palette palette;
+  std::map<std::pair<int, int>, short> pairs;
+
+  // A colour pair for the two terminal colours; pairs are handed out as cells need them.
+  short pair_for(int fg, int bg) {
+    const auto key = std::make_pair(fg, bg);
+    if (auto it = pairs.find(key); it != pairs.end()) return it->second;
+    const int limit = std::min(COLOR_PAIRS, 32767) - 1;
+    if (static_cast<int>(pairs.size()) >= limit) pairs.clear();  // redefined as this frame goes
+    const auto pair = static_cast<short>(pairs.size() + 1);
+    init_pair(pair, static_cast<short>(fg), static_cast<short>(bg));
+    pairs.emplace(key, pair);
+    return pair;
+  }
+
+  void put(int col, int row, const Cell& cell) {
+    const std::u32string letters = code_points(cell.glyph);
+    wchar_t text[CCHARW_MAX + 1] = {L' '};
+    const std::size_t n = std::min<std::size_t>(letters.size(), CCHARW_MAX);
+    for (std::size_t i = 0; i < n; ++i) text[i] = static_cast<wchar_t>(letters[i]);
+    attr_t attributes = cell.bold ? A_BOLD : A_NORMAL;
+    short pair = 0;
+    switch (palette) {
+      case Palette::Full: {
+        const auto c = cell_colors_256(cell.fg, cell.bg);
+        pair = pair_for(c.fg, c.bg);
+        break;
+      }
+      case Palette::Eight: {
+        const auto c = cell_colors_8(cell.fg, cell.bg);
+        pair = pair_for(c.fg, c.bg);
+        break;
+      }
+      case Palette::None:
+        if (reverse_without_colors(cell.bg)) attributes |= A_REVERSE;
+        break;
+    }
+    cchar_t out;
+    setcchar(&out, text, attributes, pair, nullptr);
+    mvwadd_wch(stdscr, row, col, &out);  // ERR in the bottom-right cell, which is still drawn
+  }
+};
+
+Session::Session(const std::string& locale) : impl_(std::make_unique<Impl>(locale)) {}
+
+Session::~Session() = default;
+
+int Session::cols() const {
+  return getmaxx(stdscr);
+}
+
+int Session::rows() const {
+  return getmaxy(stdscr);
+}
+
+void Session::show(const Screen& screen) {
+  const int rows = std::min(screen.rows(), this->rows());
+  const int cols = std::min(screen.cols(), this->cols());
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      const Cell& cell = screen.at(c, r);
+      if (!cell.glyph.empty()) impl_->put(c, r, cell);  // empty: the right half of a wide letter
+    }
+  }
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+std::optional<KeyPress> Session::next_key(int timeout_ms) {
+  wtimeout(stdscr, std::max(timeout_ms, 0));
+  wint_t code = 0;
+  const int status = wget_wch(stdscr, &code);
+  if (status == ERR) return std::nullopt;
+  return key_press(static_cast<int>(code), status == KEY_CODE_YES);
+}
+
+}  // namespace host::terminal

@@ -1,0 +1,46 @@
+#pragma once
+// The terminal while the game is on it: curses started in a UTF-8 locale, and everything put
+// back as it was when the session ends, by any path out of its scope. Only this file pair and
+// keys.cpp know curses.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "host/terminal/keys.h"
+#include "host/terminal/screen.h"
+
+namespace host::terminal {
+
+// SIGINT, SIGTERM and SIGHUP only raise a flag while this lives; the frame loop ends on it and
+// the normal way out restores the terminal. The previous handlers come back afterwards.
+class StopSignals {
+ public:
+  StopSignals();
+  ~StopSignals();
+  StopSignals(const StopSignals&) = delete;
+  StopSignals& operator=(const StopSignals&) = delete;
+  int caught() const;  // the signal that arrived, 0 when none
+};
+
+class Session {
+ public:
+  // `locale`: LC_ALL for the session, empty for the environment's; a locale that is not UTF-8
+  // falls back to C.UTF-8 for the letters. std::runtime_error when the terminal cannot be used.
+  explicit Session(const std::string& locale);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  int cols() const;
+  int rows() const;
+  void show(const Screen& screen);  // the whole screen, sent as the changes since the last one
+  // A key, waiting at most `timeout_ms`; nothing when none came.
+  std::optional<KeyPress> next_key(int timeout_ms);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace host::terminal

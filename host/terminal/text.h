@@ -1,0 +1,36 @@
+#pragma once
+// Text in terminal cells: UTF-8 split into what one cell (or two, for wide letters) shows,
+// widths as the terminal counts them, and word wrap. No curses here.
+//
+// Widths come from wcwidth(), so they follow the process's LC_CTYPE; the front-end sets a
+// UTF-8 one before it draws.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host::terminal {
+
+// What one cell shows: a letter with the combining marks that follow it.
+struct Glyph {
+  std::string utf8;
+  int width = 1;  // 1, or 2 for a wide letter; a line break has width 0
+  bool line_break() const { return utf8 == "\n"; }
+};
+
+std::vector<Glyph> glyphs(std::string_view utf8);   // invalid bytes come back as U+FFFD
+std::u32string code_points(std::string_view utf8);  // likewise
+int code_point_width(char32_t c);                   // 0 for controls and combining marks
+int text_width(std::string_view utf8);
+
+inline constexpr std::string_view kEllipsis = "…";
+
+// The text, or as much of it as fits in `width` cells followed by "…".
+std::string fit(std::string_view utf8, int width);
+
+// Lines of at most `width` cells, broken at spaces; a word longer than a line is broken between
+// letters, and '\n' always breaks. At most `max_lines`: the last one kept ends in "…" when text
+// was left over.
+std::vector<std::string> wrap(std::string_view utf8, int width, int max_lines);
+
+}  // namespace host::terminal

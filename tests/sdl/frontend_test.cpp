@@ -1,0 +1,372 @@
+// The window front-end on the demo stage, through SDL's own event queue and pixels.
+
+#include "host/sdl/frontend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "host/engine.h"
+#include "host/fake_ads.h"
+#include "host/label.h"
+#include "host/sdl/desktop_font.h"
+#include "host/sdl/fonts.h"
+#include "host/sdl/handles.h"
+#include "host/sdl/mixer_audio.h"
+#include "host/sdl/painter.h"
+#include "host/sdl/startup_error.h"
+#include "host/sdl/text_cache.h"
+#include "tests/sdl/demo_scene.h"
+
+namespace {
+
+using host::Rect;
+using host::Vec2;
+using host::sdl::Frontend;
+
+Vec2 centre(Rect r) {
+  return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+class FrontendTest : public ::testing::Test {
+ protected:
+  FrontendTest() { demo::register_scenes(engine.scenes()); }
+  ~FrontendTest() override {
+    frontend.reset();
+    host::sdl::release_sdl();
+  }
+
+  void open(int w, int h, bool offscreen = false) {
+    frontend.reset();
+    frontend = std::make_unique<Frontend>(engine, host::sdl::Display{w, h, false, offscreen},
+                                          host::sdl::platform_fonts);
+    engine.load_scene_now(demo::kStage);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // the window's own start-up events
+  }
+  void frame() {
+    frontend->pump_events();
+    frontend->frame(1.0f / 60);
+  }
+  demo::Tally& tally() { return *engine.find("Canvas")->get<demo::Tally>(); }
+  Vec2 on_window(Vec2 canvas) const { return frontend->window_letterbox().to_window(canvas); }
+
+  static void mouse(Uint32 type, Vec2 at, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.which = which;
+    e.button.x = static_cast<int>(at.x);
+    e.button.y = static_cast<int>(at.y);
+    SDL_PushEvent(&e);
+  }
+  void click(Vec2 canvas) {
+    mouse(SDL_MOUSEBUTTONDOWN, on_window(canvas));
+    mouse(SDL_MOUSEBUTTONUP, on_window(canvas));
+  }
+  void touch(Vec2 canvas, int w, int h) {
+    const Vec2 p = on_window(canvas);
+    for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.tfinger.fingerId = 7;
+      e.tfinger.x = p.x / static_cast<float>(w);
+      e.tfinger.y = p.y / static_cast<float>(h);
+      SDL_PushEvent(&e);
+    }
+  }
+  static void key(SDL_Keycode sym, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    e.key.repeat = repeat;
+    SDL_PushEvent(&e);
+  }
+
+  host::Engine engine;
+  std::unique_ptr<Frontend> frontend;
+};
+
+TEST_F(FrontendTest, ClicksAndTouchesReachTheButtonUnderThemInAnyWindowShape) {
+  struct Size {
+    int w, h;
+  };
+  for (Size size : {Size{1280, 720}, Size{640, 480}, Size{1600, 600}}) {
+    SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+    open(size.w, size.h);
+    click(centre(demo::kHexagon));
+    frame();
+    EXPECT_EQ(tally().a, 1);
+
+    touch(centre(demo::kRounded), size.w, size.h);
+    // SDL's mouse copy of the same touch must not tap a second time.
+    mouse(SDL_MOUSEBUTTONDOWN, on_window(centre(demo::kRounded)), SDL_TOUCH_MOUSEID);
+    mouse(SDL_MOUSEBUTTONUP, on_window(centre(demo::kRounded)), SDL_TOUCH_MOUSEID);
+    frame();
+    EXPECT_EQ(tally().b, 1);
+
+    // Pressed on one button and let go over another: no tap, as with any button.
+    mouse(SDL_MOUSEBUTTONDOWN, on_window(centre(demo::kHexagon)));
+    mouse(SDL_MOUSEBUTTONUP, on_window(centre(demo::kRounded)));
+    frame();
+    EXPECT_EQ(tally().a, 1);
+    EXPECT_EQ(tally().b, 1);
+  }
+}
+
+TEST_F(FrontendTest, AClickOnALetterboxBarTapsNothing) {
+  open(640, 480);  // bars of 60 pixels above and below
+  // Right above the canvas; without the letterbox this would be on the "A" box.
+  mouse(SDL_MOUSEBUTTONDOWN, {150, 30});
+  mouse(SDL_MOUSEBUTTONUP, {150, 30});
+  click(centre(demo::kHexagon));
+  frame();
+  EXPECT_EQ(tally().a, 1);
+}
+
+TEST_F(FrontendTest, KeysTapTheButtonThatListsThem) {
+  open(1280, 720);
+  key(SDLK_a);
+  key(SDLK_a, 1);  // held down: SDL's repeats are not new presses
+  key(SDLK_KP_2);  // the keypad's digits are digits
+  frame();
+  EXPECT_EQ(tally().a, 1);
+  EXPECT_EQ(tally().b, 1);
+
+  key(SDLK_p);
+  frame();
+  EXPECT_EQ(tally().panel_opened, 1);
+  key(SDLK_a);  // covered by the panel
+  key(SDLK_ESCAPE);
+  frame();
+  EXPECT_EQ(tally().a, 1);
+  EXPECT_FALSE(engine.find("Panel"));
+}
+
+TEST_F(FrontendTest, AnInterstitialHoldsTheGameStillUntilItIsClosed) {
+  struct Close {
+    const char* how;
+    bool by_key;
+  };
+  for (Close close : {Close{"Escape", true}, Close{"the X", false}}) {
+    SCOPED_TRACE(close.how);
+    auto ads = std::make_unique<host::FakeAdNetwork>();
+    auto& network = *ads;
+    engine.set_ads(std::move(ads));
+    open(1280, 720);
+    auto ad = network.make_interstitial("test");
+    network.load(*ad, {});
+    network.arrive_all();
+    network.show(*ad);
+    ASSERT_TRUE(network.shown_interstitial());
+
+    const long before = engine.clock().frame();
+    click(centre(demo::kHexagon));  // under the cover: goes to the advert, not the game
+    key(SDLK_a);
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_TRUE(frontend->paused());
+    EXPECT_EQ(engine.clock().frame(), before);
+
+    if (close.by_key) {
+      key(SDLK_ESCAPE);
+    } else {
+      click(centre(host::sdl::kInterstitialClose));
+    }
+    frame();
+    EXPECT_FALSE(network.shown_interstitial());
+    EXPECT_EQ(engine.clock().frame(), before + 1);  // the frame that closed it runs again
+    EXPECT_EQ(tally().a, 0);  // what was pressed under the cover never reaches the game
+  }
+}
+
+// Pixels of a picture of the stage, read back from the PNG the front-end writes.
+class Picture {
+ public:
+  explicit Picture(const std::string& path) : surface_(IMG_Load(path.c_str())) {
+    if (surface_) {
+      surface_.reset(SDL_ConvertSurfaceFormat(surface_.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    }
+  }
+  bool loaded() const { return surface_ != nullptr; }
+  int w() const { return surface_->w; }
+  int h() const { return surface_->h; }
+  SDL_Color at(float x, float y) const {
+    const int px = static_cast<int>(x), py = static_cast<int>(y);
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) + py * surface_->pitch;
+    SDL_Color c{};
+    SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[px], surface_->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+  }
+  bool same(Vec2 a, Vec2 b) const {
+    const SDL_Color x = at(a.x, a.y), y = at(b.x, b.y);
+    return x.r == y.r && x.g == y.g && x.b == y.b;
+  }
+  bool near(Vec2 p, host::Color expected) const {
+    const SDL_Color c = at(p.x, p.y);
+    auto close = [](Uint8 got, float want) { return std::abs(got - want * 255) < 6; };
+    return close(c.r, expected.r) && close(c.g, expected.g) && close(c.b, expected.b);
+  }
+
+ private:
+  host::sdl::SurfacePtr surface_;
+};
+
+std::string temp_png(const char* name) {
+  return (std::filesystem::temp_directory_path() / name).string();
+}
+
+constexpr host::Color kBox{0.04f, 0.09f, 0.32f, 1};
+constexpr host::Color kFrame{0.55f, 0.68f, 0.95f, 1};
+constexpr host::Color kGold{1.0f, 0.78f, 0.18f, 1};
+
+TEST_F(FrontendTest, DrawsEachShapeItsFrameAndItsFillWhereTheSceneSays) {
+  open(1280, 720, true);
+  frame();
+  const std::string path = temp_png("yarisma_stage.png");
+  frontend->save_png(path);
+  Picture p(path);
+  ASSERT_TRUE(p.loaded());
+  ASSERT_EQ(p.w(), 1280);
+  ASSERT_EQ(p.h(), 720);
+
+  const Rect hex = demo::kHexagon, round = demo::kRounded;
+  EXPECT_TRUE(p.near({hex.x + 60, hex.y + 20}, kBox));
+  // The pointed end leaves the corner to the stage, as beside the box.
+  EXPECT_TRUE(p.same({hex.x + 3, hex.y + 3}, {hex.x - 4, hex.y + 3}));
+  EXPECT_TRUE(p.near({hex.x + 200, hex.y + 1}, kFrame));  // the frame runs along the top edge
+  EXPECT_TRUE(p.near({round.x + 40, round.y + 20}, kBox));
+  EXPECT_TRUE(p.same({round.x + 1, round.y + 1}, {round.x - 4, round.y + 1}));  // cut off
+
+  const Rect bar = demo::kQuarterBar, column = demo::kThirdColumn;
+  EXPECT_TRUE(p.near({bar.x + bar.w * 0.2f, bar.y + bar.h / 2}, kGold));
+  EXPECT_FALSE(p.near({bar.x + bar.w * 0.3f, bar.y + bar.h / 2}, kGold));
+  EXPECT_TRUE(p.near({column.x + column.w / 2, column.y + column.h * 0.7f}, kGold));
+  EXPECT_FALSE(p.near({column.x + column.w / 2, column.y + column.h * 0.6f}, kGold));
+
+  // The caption: white letters somewhere in the box's middle band.
+  int white = 0;
+  for (float x = hex.x; x < hex.x + hex.w; ++x) white += p.at(x, hex.y + hex.h / 2).r > 200;
+  EXPECT_GT(white, 3);
+
+  // The hidden panel is not drawn; once opened it covers the boxes below it.
+  const Vec2 inside_panel{demo::kPanel.x + 30, demo::kPanel.y + 150};
+  EXPECT_FALSE(p.near(inside_panel, {0.06f, 0.12f, 0.40f, 1}));
+  frontend->press_key("P");
+  frame();
+  frontend->save_png(path);
+  EXPECT_TRUE(Picture(path).near(inside_panel, {0.06f, 0.12f, 0.40f, 1}));
+  std::filesystem::remove(path);
+}
+
+TEST_F(FrontendTest, AWindowOfAnotherShapeGetsBarsAndAScaledStage) {
+  open(640, 480, true);
+  frame();
+  const std::string path = temp_png("yarisma_bars.png");
+  frontend->save_png(path);
+  Picture p(path);
+  ASSERT_TRUE(p.loaded());
+  EXPECT_TRUE(p.near({320, 20}, host::colors::black));
+  EXPECT_TRUE(p.near({320, 470}, host::colors::black));
+  const Vec2 box = on_window({demo::kHexagon.x + 60, demo::kHexagon.y + 20});
+  EXPECT_TRUE(p.near(box, kBox));
+  std::filesystem::remove(path);
+}
+
+TEST_F(FrontendTest, TextIsRenderedOnceWhileItStaysTheSameAndForgottenWhenGone) {
+  open(1280, 720, true);
+  auto& cache = frontend->text();
+  frame();
+  const long first = cache.renders();
+  EXPECT_GT(first, 0);
+  for (int i = 0; i < 10; ++i) frame();
+  EXPECT_EQ(cache.renders(), first);
+
+  engine.find("A")->label_in_children()->text = "A: Ağrı";
+  frame();
+  EXPECT_EQ(cache.renders(), first + 1);
+  engine.find("A")->label_in_children()->color.a = 0.5f;  // a fade is applied when drawn
+  frame();
+  EXPECT_EQ(cache.renders(), first + 1);
+
+  const std::size_t shown = cache.size();
+  engine.find("A")->set_active(false);
+  for (long i = 0; i <= host::sdl::TextCache::kKeepFrames; ++i) frame();
+  EXPECT_LT(cache.size(), shown);
+}
+
+TEST_F(FrontendTest, ALongQuestionShrinksUntilItFitsItsBox) {
+  open(1280, 720, true);
+  const std::string question =
+      "Türkiye’nin “en uzun” nehri olan Kızılırmak, Sivas’taki Kızıldağ’dan doğup Karadeniz’e "
+      "dökülürken hangi illerin topraklarından geçerek yaklaşık 1355 kilometre yol alır?";
+  ASSERT_GE(question.size(), 171u);
+  auto& cache = frontend->text();
+  const auto* roomy = cache.get({.text = question, .size = 30, .box_w = 800, .box_h = 200});
+  ASSERT_NE(roomy, nullptr);
+  EXPECT_EQ(roomy->size, 30);
+  EXPECT_LE(roomy->h, 200);
+  const auto* tight = cache.get({.text = question, .size = 30, .box_w = 800, .box_h = 70});
+  ASSERT_NE(tight, nullptr);
+  EXPECT_LT(tight->size, 30);
+  EXPECT_LE(tight->w, 800);
+  EXPECT_LE(tight->h, 70);
+}
+
+TEST(Fonts, BothWaysToTheDesktopFontGiveEveryTurkishLetter) {
+  ASSERT_EQ(TTF_Init(), 0);
+  for (const auto& files : {host::sdl::platform_fonts(), host::sdl::fontconfig_fonts()}) {
+    SCOPED_TRACE(files.regular);
+    host::sdl::Fonts fonts(files);
+    EXPECT_EQ(fonts.missing_letters(), "");
+    EXPECT_FALSE(files.bold.empty());
+  }
+  TTF_Quit();
+}
+
+TEST(Fonts, ADesktopWithoutFontsSaysWhatToInstall) {
+  const auto config = std::filesystem::temp_directory_path() / "yarisma_no_fonts.conf";
+  std::ofstream(config) << "<?xml version=\"1.0\"?><fontconfig></fontconfig>\n";
+  setenv("FONTCONFIG_FILE", config.c_str(), 1);
+  try {
+    host::sdl::fontconfig_fonts();
+    ADD_FAILURE() << "found a font in an empty configuration";
+  } catch (const host::sdl::StartupError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "no font with Turkish letters found (looked for DejaVu Sans); install "
+              "fonts-dejavu-core, or pass --font FILE.ttf");
+  }
+  unsetenv("FONTCONFIG_FILE");
+  std::filesystem::remove(config);
+}
+
+TEST(Audio, PlaysTheGameClipsAndFallsSilentWithOneLineWithoutADevice) {
+  {
+    host::Log log;
+    host::sdl::MixerAudio audio(log);  // the dummy driver of the test environment
+    for (const char* clip : {"ahh", "alkis", "telefon"}) audio.play({clip}, 0.5f);
+    EXPECT_FALSE(audio.silent());
+    audio.play({"zil"}, 1);
+    audio.play({"zil"}, 1);
+    ASSERT_EQ(log.lines().size(), 1u);  // the unknown clip, once
+    EXPECT_EQ(log.lines().front().text, "no sound clip named 'zil'");
+  }
+  const char* was = std::getenv("SDL_AUDIODRIVER");
+  const std::string driver = was != nullptr ? was : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  {
+    host::Log log;
+    host::sdl::MixerAudio audio(log);
+    audio.open();
+    audio.play({"alkis"}, 1);
+    EXPECT_TRUE(audio.silent());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines().front().text.find("the game plays silent"), std::string::npos);
+  }
+  setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+  host::sdl::release_sdl();
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The pure parts of drawing: shapes, their fill cuts and outlines, word wrap and letterboxing.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "host/sdl/letterbox.h"
+#include "host/sdl/shapes.h"
+#include "host/sdl/text_layout.h"
+
+namespace {
+
+using host::FillDirection;
+using host::Rect;
+using host::Shape;
+using host::Vec2;
+using host::sdl::Polygon;
+
+struct Bounds {
+  float left, top, right, bottom;
+};
+
+Bounds bounds(const Polygon& p) {
+  Bounds b{1e9f, 1e9f, -1e9f, -1e9f};
+  for (Vec2 v : p) {
+    b = {std::min(b.left, v.x), std::min(b.top, v.y), std::max(b.right, v.x),
+         std::max(b.bottom, v.y)};
+  }
+  return b;
+}
+
+constexpr Rect kBox{100, 50, 400, 80};
+
+TEST(Shapes, FillCutsTheRightShareFromTheRightSide) {
+  struct Case {
+    Shape shape;
+    FillDirection direction;
+    float fill;
+    Bounds expected;
+  };
+  // Horizontal grows from the left edge, Vertical from the bottom edge.
+  const Case cases[] = {
+      {Shape::Rectangle, FillDirection::Horizontal, 0.25f, {100, 50, 200, 130}},
+      {Shape::Rectangle, FillDirection::Vertical, 0.25f, {100, 110, 500, 130}},
+      {Shape::Rounded, FillDirection::Vertical, 0.5f, {100, 90, 500, 130}},
+      {Shape::Hexagon, FillDirection::Horizontal, 0.5f, {100, 50, 300, 130}},
+      {Shape::Hexagon, FillDirection::None, 0.1f, {100, 50, 500, 130}},
+  };
+  for (const auto& c : cases) {
+    const Polygon full = host::sdl::shape_polygon(c.shape, kBox);
+    const Polygon cut = host::sdl::clip_to_fill(full, kBox, c.direction, c.fill);
+    const Bounds b = bounds(cut);
+    SCOPED_TRACE(static_cast<int>(c.shape) * 10 + static_cast<int>(c.direction));
+    EXPECT_NEAR(b.left, c.expected.left, 0.01f);
+    EXPECT_NEAR(b.top, c.expected.top, 0.01f);
+    EXPECT_NEAR(b.right, c.expected.right, 0.01f);
+    EXPECT_NEAR(b.bottom, c.expected.bottom, 0.01f);
+  }
+}
+
+TEST(Shapes, ShapesAreSymmetricSoHalfAFillIsHalfTheArea) {
+  for (Shape shape : {Shape::Rectangle, Shape::Rounded, Shape::Hexagon}) {
+    const Polygon full = host::sdl::shape_polygon(shape, kBox);
+    for (FillDirection d : {FillDirection::Horizontal, FillDirection::Vertical}) {
+      const Polygon half = host::sdl::clip_to_fill(full, kBox, d, 0.5f);
+      EXPECT_NEAR(host::sdl::area(half), host::sdl::area(full) / 2, 1.0f)
+          << static_cast<int>(shape);
+      EXPECT_TRUE(host::sdl::clip_to_fill(full, kBox, d, 0).empty());
+    }
+  }
+  // The hexagon is pointed, the rounded box has cut corners: both are smaller than the rectangle.
+  EXPECT_LT(host::sdl::area(host::sdl::shape_polygon(Shape::Hexagon, kBox)), kBox.w * kBox.h);
+  EXPECT_LT(host::sdl::area(host::sdl::shape_polygon(Shape::Rounded, kBox)), kBox.w * kBox.h);
+  EXPECT_TRUE(host::sdl::shape_polygon(Shape::Hexagon, {0, 0, 0, 10}).empty());
+}
+
+TEST(Shapes, InsetMovesEveryEdgeInwardsByTheWidth) {
+  for (Shape shape : {Shape::Rectangle, Shape::Rounded, Shape::Hexagon}) {
+    const Polygon outer = host::sdl::shape_polygon(shape, kBox);
+    const Polygon inner = host::sdl::inset(outer, 3);
+    ASSERT_EQ(inner.size(), outer.size());
+    const Bounds b = bounds(inner);
+    EXPECT_NEAR(b.top, kBox.y + 3, 0.01f) << static_cast<int>(shape);
+    EXPECT_NEAR(b.bottom, kBox.y + kBox.h - 3, 0.01f);
+    // Each side loses the width along its own normal; a pointed end loses more horizontally.
+    EXPECT_GE(b.left, kBox.x + 3 - 0.01f);
+    EXPECT_LE(b.right, kBox.x + kBox.w - 3 + 0.01f);
+  }
+}
+
+float ten_per_letter(std::string_view s) {
+  return 10.0f * static_cast<float>(std::count_if(s.begin(), s.end(), [](char c) {
+           return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+         }));
+}
+
+TEST(WordWrap, BreaksAtSpacesAndSplitsOnlyOverlongWordsBetweenLetters) {
+  struct Case {
+    const char* text;
+    float width;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"kısa soru", 200, {"kısa soru"}},
+      {"bir iki üç dört", 70, {"bir iki", "üç dört"}},
+      {"  boşluklar   tek  ", 200, {"boşluklar tek"}},
+      {"ŞÜPHELENENLER ve", 50, {"ŞÜPHE", "LENEN", "LER", "ve"}},
+      {"satır\nsonu", 500, {"satır", "sonu"}},
+      {"sarılmaz bir satır", 0, {"sarılmaz bir satır"}},
+      {"ğ", 1, {"ğ"}},  // a line narrower than a letter still takes one
+      {"", 100, {""}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(host::sdl::wrap_lines(c.text, c.width, ten_per_letter), c.lines) << c.text;
+  }
+}
+
+TEST(Letterbox, WindowPointsMapBackToTheCanvasAndBarsFallOutside) {
+  struct Case {
+    float w, h;
+    Vec2 canvas_origin;  // where the canvas corner lands
+    float scale;
+  };
+  const Case cases[] = {
+      {1280, 720, {0, 0}, 1}, {640, 480, {0, 60}, 0.5f}, {1600, 600, {266.67f, 0}, 0.8333f}};
+  for (const auto& c : cases) {
+    const auto lb = host::sdl::Letterbox::fit(c.w, c.h);
+    EXPECT_NEAR(lb.scale, c.scale, 0.001f);
+    EXPECT_NEAR(lb.origin.x, c.canvas_origin.x, 0.01f);
+    EXPECT_NEAR(lb.origin.y, c.canvas_origin.y, 0.01f);
+    const Vec2 answer{300, 250};
+    const Vec2 back = lb.to_canvas(lb.to_window(answer));
+    EXPECT_NEAR(back.x, answer.x, 0.01f);
+    EXPECT_NEAR(back.y, answer.y, 0.01f);
+    // The very first window pixel is a bar wherever bars are.
+    const Vec2 corner = lb.to_canvas({0, 0});
+    EXPECT_EQ(Rect({0, 0, 1280, 720}).contains(corner), lb.origin.x == 0 && lb.origin.y == 0);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using app::Options;
+using app::parse_options;
+
+TEST(Options, ReadsEveryOptionInBothSpellings) {
+  const Options o =
+      parse_options({"--seed", "42", "--size=1600x900", "--fullscreen", "--locale", "tr_TR",
+                     "--font=/f.ttf", "--question-file", "soru.txt", "--screenshot", "out.png",
+                     "--frames", "30", "--press", "S@10", "--press=Escape@20"});
+  EXPECT_EQ(o.action, Options::Action::Play);
+  EXPECT_EQ(o.seed, 42u);
+  EXPECT_EQ(o.width, 1600);
+  EXPECT_EQ(o.height, 900);
+  EXPECT_TRUE(o.fullscreen);
+  EXPECT_EQ(o.locale, "tr_TR");
+  EXPECT_EQ(o.font, "/f.ttf");
+  EXPECT_EQ(o.question_file, "soru.txt");
+  EXPECT_EQ(o.screenshot, "out.png");
+  EXPECT_EQ(o.frames, 30);
+  ASSERT_EQ(o.presses.size(), 2u);
+  EXPECT_EQ(o.presses[0].key, "S");
+  EXPECT_EQ(o.presses[0].frame, 10);
+  EXPECT_EQ(o.presses[1].key, "Escape");
+  EXPECT_EQ(o.presses[1].frame, 20);
+}
+
+TEST(Options, DefaultsPlayInAWindowAndAPictureRunsSixtyFrames) {
+  const Options play = parse_options({});
+  EXPECT_EQ(play.action, Options::Action::Play);
+  EXPECT_FALSE(play.seed);
+  EXPECT_EQ(play.width, 1280);
+  EXPECT_EQ(play.height, 720);
+  EXPECT_EQ(play.frames, 0);
+  EXPECT_EQ(parse_options({"--screenshot", "a.png"}).frames, app::kShotFrames);
+  EXPECT_EQ(parse_options({"--seed", "18446744073709551615"}).seed, 18446744073709551615u);
+}
+
+TEST(Options, ActionsWin) {
+  EXPECT_EQ(parse_options({"--help"}).action, Options::Action::Help);
+  EXPECT_EQ(parse_options({"-h"}).action, Options::Action::Help);
+  EXPECT_EQ(parse_options({"--version"}).action, Options::Action::Version);
+  EXPECT_EQ(parse_options({"--terminal"}).action, Options::Action::Terminal);
+}
+
+TEST(Options, MistakesAreNamed) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "unknown option --bogus"},
+      {{"soru.txt"}, "unexpected argument 'soru.txt'"},
+      {{"--seed"}, "--seed needs a value"},
+      {{"--seed", "-1"}, "--seed wants a whole number, not '-1'"},
+      {{"--seed", "12abc"}, "--seed wants a whole number, not '12abc'"},
+      {{"--size", "1280"}, "--size wants WIDTHxHEIGHT, e.g. 1280x720, not '1280'"},
+      {{"--size", "10x10"}, "--size 10x10 is out of range: 320x180 up to 16384x16384"},
+      {{"--frames", "0", "--screenshot", "a.png"},
+       "--frames wants a whole number of 1 or more, not '0'"},
+      {{"--press", "S", "--screenshot", "a.png"}, "--press wants KEY@FRAME, e.g. S@10, not 'S'"},
+      {{"--press", "S@x", "--screenshot", "a.png"},
+       "--press wants a whole number of 1 or more, not 'x'"},
+      {{"--press", "S@3"}, "--press works with --screenshot only"},
+      {{"--press", "S@61", "--screenshot", "a.png"},
+       "--press S@61 comes after the last frame (60)"},
+      {{"--fullscreen=yes"}, "--fullscreen takes no value"},
+      {{"--font="}, "--font needs a value"},
+      {{"--question-file"}, "--question-file needs a value"},
+  };
+  for (const auto& c : cases) {
+    try {
+      parse_options(c.args);
+      ADD_FAILURE() << "accepted: " << c.message;
+    } catch (const app::OptionError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+}  // namespace

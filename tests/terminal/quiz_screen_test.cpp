@@ -1,0 +1,197 @@
+// The game's own scenes in the terminal: what a player must be able to read, at the smallest
+// screen the stage is laid for and at a larger one. Texts come from the scene itself, so the
+// checks follow its wording.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "content/question_records.h"
+#include "host/terminal/grid.h"
+#include "host/terminal/painter.h"
+#include "host/terminal/text.h"
+#include "scenes/scenes.h"
+#include "tests/game/quiz_fixture.h"
+
+namespace {
+
+using host::Rect;
+using host::terminal::Screen;
+
+constexpr std::pair<int, int> kSizes[] = {{80, 24}, {120, 40}};
+
+class QuizScreenTest : public QuizTest {
+ protected:
+  Screen draw(int cols, int rows) {
+    Screen screen(cols, rows);
+    host::terminal::draw_scene(engine(), screen);
+    return screen;
+  }
+
+  // The texts of the labels a player can see below `root` (the whole scene when null).
+  std::vector<std::string> shown_texts(host::Object* root = nullptr) {
+    std::vector<std::string> texts;
+    auto visit = [&](host::Object& o) {
+      auto label = o.get<host::Label>();
+      if (label && !label->text.empty() && o.active_in_hierarchy()) texts.push_back(label->text);
+    };
+    if (root != nullptr) {
+      root->walk(visit);
+    } else {
+      engine().for_each_object(visit);
+    }
+    return texts;
+  }
+
+  // Every word of `text` shows on the screen, and nothing is cut short anywhere.
+  static void expect_whole(const Screen& screen, const std::string& text) {
+    const std::string shown = screen.text();
+    std::istringstream words(text);
+    for (std::string w; words >> w;) {
+      EXPECT_NE(shown.find(w), std::string::npos) << "'" << w << "' of '" << text << "'\n" << shown;
+    }
+    EXPECT_EQ(shown.find(host::terminal::kEllipsis), std::string::npos) << shown;
+  }
+
+  // `text` shows whole on one row.
+  static void expect_line(const Screen& screen, const std::string& text) {
+    bool found = false;
+    for (int r = 0; r < screen.rows() && !found; ++r) {
+      found = screen.row_text(r).find(text) != std::string::npos;
+    }
+    EXPECT_TRUE(found) << "'" << text << "' is not on one row\n" << screen.text();
+  }
+
+  // Nothing of the stage shows beside the open panel: its dim has cleared the cells.
+  static void expect_covered(const Screen& screen, host::Object& panel_box) {
+    const auto box =
+        host::terminal::Grid(screen.cols(), screen.rows()).cells_of(panel_box.rect().world_rect());
+    for (int r = 0; r < screen.rows(); ++r) {
+      for (int c = 0; c < box.col; ++c) {
+        ASSERT_EQ(screen.at(c, r).glyph, " ")
+            << "the stage shows through at " << c << "," << r << "\n"
+            << screen.text();
+      }
+    }
+  }
+
+  void play_for(float seconds) { driver.run_for(seconds, kFrame); }
+};
+
+TEST_F(QuizScreenTest, TheStageReadsWhole) {
+  for (const auto& [cols, rows] : kSizes) {
+    SCOPED_TRACE(std::to_string(cols) + "x" + std::to_string(rows));
+    const auto screen = draw(cols, rows);
+    for (const auto& text : shown_texts()) expect_whole(screen, text);
+    // What the player reads at a glance stays on one row.
+    expect_line(screen, game().timer_txt->text);
+    expect_line(screen, game().txt_puan->text);
+    for (const auto& amount : game().paralar) expect_line(screen, amount->text);
+  }
+}
+
+TEST_F(QuizScreenTest, EveryQuestionOfTheBankFitsItsBoxes) {
+  for (const auto& [cols, rows] : kSizes) {
+    for (int level = 1; level <= 12; ++level) {
+      for (const auto& record : level_records(level)) {
+        game().soru_txt->text = record.soru;
+        game().sorua_txt->text = record.a;
+        game().sorub_txt->text = record.b;
+        game().soruc_txt->text = record.c;
+        game().sorud_txt->text = record.d;
+        const auto screen = draw(cols, rows);
+        SCOPED_TRACE(std::to_string(cols) + "x" + std::to_string(rows));
+        for (auto text : {record.soru, record.a, record.b, record.c, record.d}) {
+          expect_whole(screen, std::string(text));
+        }
+        if (HasFailure()) return;
+      }
+    }
+  }
+}
+
+TEST_F(QuizScreenTest, PanelsCoverTheStageAndReadWhole) {
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    std::function<host::Ref<host::Object>()> panel;
+  };
+  const Case cases[] = {
+      {"phone",
+       [&] {
+         press_key("T");
+         play_for(1);
+       },
+       [&] { return game().telefon_panel; }},
+      {"audience",
+       [&] {
+         press_key("S");
+         play_for(0.2f);
+       },
+       [&] { return game().seyirci_panel; }},
+      {"walk away",
+       [&] {
+         press_key("K");
+         play_for(0.2f);
+       },
+       [&] { return game().cekiliyorum_pnl; }},
+      {"a wrong answer",
+       [&] {
+         answer(false);
+         play_for(0.2f);
+       },
+       [&] { return game().kayipettin_pnl; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine().load_scene_now(scenes::kQuizScene);
+    driver.step(kFrame);
+    c.act();
+    auto& panel = *c.panel();
+    ASSERT_TRUE(panel.active_in_hierarchy());
+    auto& box = *panel.children().at(0);
+    for (const auto& [cols, rows] : kSizes) {
+      const auto screen = draw(cols, rows);
+      const auto texts = shown_texts(&box);
+      ASSERT_FALSE(texts.empty());
+      expect_line(screen, texts.front());  // the heading
+      for (const auto& text : texts) expect_whole(screen, text);
+      expect_covered(screen, box);
+    }
+  }
+}
+
+TEST_F(QuizScreenTest, AudienceBarsStandAsTallAsTheirShares) {
+  press_key("S");
+  play_for(0.2f);
+  const auto screen = draw(80, 24);
+  const std::vector<std::string> kEighths{"▁", "▂", "▃", "▄", "▅", "▆", "▇", "█"};
+  for (const auto& bar : game().barlar) {
+    // Each cell of the bar's column holds eighths; their sum is the bar's height.
+    const Rect r = bar->object().rect().world_rect();
+    const auto cells = host::terminal::Grid(80, 24).cells_of(r);
+    int eighths = 0, room = 0;
+    for (int row = cells.row; row < cells.bottom(); ++row) {
+      const std::string& g = screen.at(cells.col + cells.cols / 2, row).glyph;
+      if (g == "─") continue;  // the well's frame
+      room += 8;
+      for (std::size_t k = 0; k < kEighths.size(); ++k) {
+        if (g == kEighths[k]) eighths += static_cast<int>(k) + 1;
+      }
+    }
+    EXPECT_NEAR(eighths, bar->fill() * static_cast<float>(room), 0.5f) << bar->fill();
+  }
+}
+
+TEST_F(QuizScreenTest, TheWinScreenReadsWhole) {
+  engine().load_scene_now(scenes::kWinScene);
+  driver.step(kFrame);
+  for (const auto& [cols, rows] : kSizes) {
+    const auto screen = draw(cols, rows);
+    const auto texts = shown_texts();
+    ASSERT_GE(texts.size(), 3u);
+    for (const auto& text : texts) expect_whole(screen, text);
+  }
+}
+
+}  // namespace
