@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,11 @@ class Worker : public Component {
  public:
   int steps = 0;
   int pings = 0;
-  bool load_requested_then_continued = false;
 
   Worker() {
     expose("load_second", [this] {
       engine().load_scene("Second");
-      load_requested_then_continued = true;  // the rest of the handler still runs
+      g_trace.push_back("after the load request");  // the rest of the handler still runs
     });
     expose("fail", [] { throw std::runtime_error("boom"); });
     expose_private("ping", [this] { ++pings; });
@@ -94,9 +94,12 @@ TEST_F(EngineTest, SceneLoadWaitsForTheEndOfTheFrame) {
 
   driver.tap("Button");
   driver.step();
-  EXPECT_TRUE(w.load_requested_then_continued);  // w is still alive: the switch came after
+  EXPECT_EQ(g_trace.back(), "start three");
+  EXPECT_EQ(g_trace.end()[-3], "construct");
+  EXPECT_EQ(g_trace.end()[-4], "after the load request");  // the handler ran to its end first
 
   // The next frame runs in the new scene, built afresh; the keeper survived; the routine is gone.
+  EXPECT_EQ(driver.get<Tracer>("C").counter, 0);
   driver.step();
   EXPECT_FALSE(old_tracer);
   EXPECT_EQ(driver.find("A"), nullptr);
@@ -184,7 +187,7 @@ TEST_F(EngineTest, HiddenOrDisabledButtonsIgnoreTaps) {
   driver.engine().tap(host::ref_to(button));
   driver.step();
   driver.step();
-  EXPECT_FALSE(worker().load_requested_then_continued);
+  EXPECT_EQ(std::count(g_trace.begin(), g_trace.end(), "after the load request"), 0);
   EXPECT_EQ(driver.engine().scene_loads(), 1);
 }
 
