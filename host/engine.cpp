@@ -9,6 +9,17 @@
 
 namespace host {
 
+namespace {
+// Marks the engine busy for a scope, also when the scope ends by an exception.
+struct Busy {
+  explicit Busy(int& depth) : depth_(depth) { ++depth_; }
+  ~Busy() { --depth_; }
+  Busy(const Busy&) = delete;
+  Busy& operator=(const Busy&) = delete;
+  int& depth_;
+};
+}  // namespace
+
 Engine::Engine()
     : audio_(std::make_unique<SilentAudio>()), ads_(std::make_unique<OfflineAdNetwork>()) {}
 
@@ -39,6 +50,8 @@ void Engine::load_scene(std::string_view path) {
 }
 
 void Engine::load_scene_now(std::string_view path) {
+  // Destroying the scene under a running handler would pull it from under its own feet.
+  if (busy_ > 0) throw NotSupported("load_scene_now during a frame or a load; use load_scene");
   if (registry_.find(path) == nullptr) {
     throw NotSupported("scene '" + std::string(path) + "' is not in the build");
   }
@@ -47,6 +60,7 @@ void Engine::load_scene_now(std::string_view path) {
 }
 
 void Engine::switch_scene(const std::string& path) {
+  Busy busy(busy_);
   if (scene_) {
     for (auto& survivor : scene_->release_survivors()) survivors_.push_back(std::move(survivor));
     scene_->destroy();
@@ -106,18 +120,19 @@ void Engine::tap(const Ref<Button>& button) {
 
 void Engine::update_tree(Object& object) {
   if (!object.active_self()) return;
-  auto keep = object.shared_from_this();
+  // Nothing is destroyed during a frame (the switch waits for its end), so plain pointers hold;
+  // indices, because an update may add components or children.
   for (std::size_t i = 0; i < object.components().size(); ++i) {
-    auto c = object.components()[i];
-    guard(*c, "update", [&] { c->update(); });
+    Component* c = object.components()[i].get();
+    guard(*c, "update", [c] { c->update(); });
   }
   for (std::size_t i = 0; i < object.children().size(); ++i) {
-    auto child = object.children()[i];
-    update_tree(*child);
+    update_tree(*object.children()[i]);
   }
 }
 
 void Engine::step(float real_seconds) {
+  Busy busy(busy_);
   clock_.begin_frame(real_seconds);
 
   auto taps = std::move(taps_);
@@ -126,15 +141,9 @@ void Engine::step(float real_seconds) {
     if (auto* b = button.get_if()) b->press();
   }
 
-  for (std::size_t i = 0; i < survivors_.size(); ++i) {
-    auto keep = survivors_[i];
-    update_tree(*keep);
-  }
+  for (std::size_t i = 0; i < survivors_.size(); ++i) update_tree(*survivors_[i]);
   if (scene_) {
-    for (std::size_t i = 0; i < scene_->roots().size(); ++i) {
-      auto keep = scene_->roots()[i];
-      update_tree(*keep);
-    }
+    for (std::size_t i = 0; i < scene_->roots().size(); ++i) update_tree(*scene_->roots()[i]);
   }
 
   run_due_work();

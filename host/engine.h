@@ -52,7 +52,7 @@ class Engine {
 
   // Scene manager.
   void load_scene(std::string_view path);      // returns at once; switches after this frame
-  void load_scene_now(std::string_view path);  // switches now (start-up, tools)
+  void load_scene_now(std::string_view path);  // switches now: start-up and tools, not in a frame
   void quit() { quit_requested_ = true; }
   bool quit_requested() const { return quit_requested_; }
   Scene* scene() { return scene_.get(); }
@@ -115,6 +115,7 @@ class Engine {
   std::vector<std::shared_ptr<Object>> survivors_;
   std::string pending_scene_;
   bool quit_requested_ = false;
+  int busy_ = 0;  // inside a frame or a scene switch
   long scene_loads_ = 0;
 
   std::vector<Ref<Button>> taps_;

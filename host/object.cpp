@@ -8,11 +8,7 @@ namespace host {
 
 Object::Object(Engine& engine, std::string name, bool rect, Rect local)
     : engine_(engine), name_(std::move(name)) {
-  if (rect) {
-    transform_ = std::make_unique<RectTransform>(*this, local);
-  } else {
-    transform_ = std::make_unique<Transform>();
-  }
+  if (rect) rect_.emplace(*this, local);
 }
 
 Object::~Object() = default;
@@ -51,14 +47,11 @@ Object& Object::add_child(std::string name, bool rect, Rect local) {
 }
 
 RectTransform& Object::rect() {
-  auto* rect = dynamic_cast<RectTransform*>(transform_.get());
-  if (rect == nullptr) throw InvalidCast("object '" + name_ + "' has no RectTransform");
-  return *rect;
+  if (!rect_) throw InvalidCast("object '" + name_ + "' has no RectTransform");
+  return *rect_;
 }
 
-bool Object::has_rect() const {
-  return dynamic_cast<RectTransform*>(transform_.get()) != nullptr;
-}
+bool Object::has_rect() const { return rect_.has_value(); }
 
 void Object::attach(std::shared_ptr<Component> component) {
   component->object_ = this;

@@ -4,6 +4,7 @@
 // Ref<Object> or Ref<Component>.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +37,7 @@ class Object : public std::enable_shared_from_this<Object> {
   const std::vector<std::shared_ptr<Object>>& children() const { return children_; }
   Object& add_child(std::string name, bool rect, Rect local = {});
 
-  Transform& transform() { return *transform_; }
+  Transform& transform() { return rect_ ? static_cast<Transform&>(*rect_) : plain_; }
   RectTransform& rect();  // InvalidCast when the object is not a widget
   bool has_rect() const;
 
@@ -69,7 +70,9 @@ class Object : public std::enable_shared_from_this<Object> {
   bool active_ = true;
   bool survives_ = false;
   Object* parent_ = nullptr;
-  std::unique_ptr<Transform> transform_;
+  // Kept inline: a scene has a hundred objects, and a load should not pay an allocation each.
+  Transform plain_;
+  std::optional<RectTransform> rect_;
   std::vector<std::shared_ptr<Object>> children_;
   std::vector<std::shared_ptr<Component>> components_;
 };

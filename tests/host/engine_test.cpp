@@ -40,6 +40,7 @@ class Worker : public Component {
       g_trace.push_back("after the load request");  // the rest of the handler still runs
     });
     expose("fail", [] { throw std::runtime_error("boom"); });
+    expose("load_now", [this] { engine().load_scene_now("Second"); });
     expose_private("ping", [this] { ++pings; });
   }
 
@@ -146,6 +147,18 @@ TEST_F(EngineTest, DelayedCallOfADestroyedComponentNeverRuns) {
   EXPECT_EQ(driver.engine().pending_invoke_count(), 0u);
   driver.run_for(1);
   EXPECT_EQ(driver.log().error_count(), 0u);
+}
+
+TEST_F(EngineTest, AnImmediateLoadFromInsideAFrameIsRefused) {
+  // It would destroy the scene under the handler that asked for it.
+  driver.get<host::Button>("Failing").on_tap = {{driver.object("B").get<Worker>(), "load_now"}};
+  driver.tap("Failing");
+  driver.step();
+  EXPECT_EQ(driver.log().error_count(), 1u);
+  EXPECT_NE(driver.log().lines().back().text.find("NotSupported"), std::string::npos);
+  EXPECT_NE(driver.find("A"), nullptr);
+  driver.step();
+  EXPECT_EQ(driver.engine().scene_loads(), 1);
 }
 
 TEST_F(EngineTest, PrivateOperationsCannotBeBoundToTaps) {
