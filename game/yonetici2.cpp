@@ -152,26 +152,32 @@ void yonetici2::telefon_jokeri() {
   invoke("telefonses", 0.5f);
 }
 
-void yonetici2::telefonses() {
-  telefon_panel->set_active(true);
+// The references are read one step at a time: a missing button still leaves the panel open.
+void yonetici2::open_panel(const Ref<host::Object>& panel, const Ref<host::Button>& joker) {
+  panel->set_active(true);
   engine().clock().set_time_scale(kSlow);
-  use_up(*telefon_button);
+  use_up(*joker);
+}
+
+void yonetici2::close_panel(const Ref<host::Object>& panel) {
+  panel->set_active(false);
+  engine().clock().set_time_scale(1);
+}
+
+void yonetici2::telefonses() {
+  open_panel(telefon_panel, telefon_button);
 }
 
 void yonetici2::telefon_panel_aktiflik() {
-  telefon_panel->set_active(false);
-  engine().clock().set_time_scale(1);
+  close_panel(telefon_panel);
 }
 
 void yonetici2::seyirci_jokeri() {
-  seyirci_panel->set_active(true);
-  engine().clock().set_time_scale(kSlow);
-  use_up(*seyirci_button);
+  open_panel(seyirci_panel, seyirci_button);
 }
 
 void yonetici2::seyirci_panel_aktiflik() {
-  seyirci_panel->set_active(false);
-  engine().clock().set_time_scale(1);
+  close_panel(seyirci_panel);
 }
 
 void yonetici2::cekiliyorum_jokeri() {

@@ -81,6 +81,8 @@ class yonetici2 : public host::Component {
   void prepare_jokers(int level, int index);
   void telefonses();
   void use_up(host::Button& joker);
+  void open_panel(const Ref<host::Object>& panel, const Ref<host::Button>& joker);
+  void close_panel(const Ref<host::Object>& panel);
 
   bool answer_check_running_ = false;
 };

@@ -167,4 +167,11 @@ TEST_F(QuizTest, WithoutTheSharedPlacementAJokerFailsBeforeItsEffect) {
   EXPECT_LT(game().time_left, left);  // the game goes on
 }
 
+TEST_F(QuizTest, AudienceWithoutItsButtonStillOpensAndSlowsBeforeFailing) {
+  game().seyirci_button = {};
+  EXPECT_THROW(game().seyirci_jokeri(), host::MissingReference);
+  EXPECT_TRUE(shown(game().seyirci_panel));
+  EXPECT_FLOAT_EQ(factor(), 0.01f);
+}
+
 }  // namespace
