@@ -12,6 +12,7 @@
 #include "game/yonetici2.h"
 #include "host/audio.h"
 #include "host/grid_layout.h"
+#include "scenes/fill_percent.h"
 #include "scenes/fill_tint.h"
 #include "scenes/ladder_marker.h"
 #include "scenes/scene_builders.h"
@@ -161,12 +162,14 @@ void build_quiz_scene(host::Scene& s) {
   constexpr std::array<const char*, 4> kLetters{"A", "B", "C", "D"};
   for (std::size_t i = 0; i < kLetters.size(); ++i) {
     const float x = 95 + 140.0f * static_cast<float>(i);
-    auto& well = s.add_widget(*box, std::string("Sutun") + kLetters[i], {x, 76, 90, 260});
+    auto& well = s.add_widget(*box, std::string("Sutun") + kLetters[i], {x, 100, 90, 236});
     framed(well, palette::box, host::Shape::Rectangle, palette::frame, 2);
-    auto& fill = s.add_widget(well, "Cubuk", {4, 4, 82, 252}).add<host::Image>();
+    auto& fill = s.add_widget(well, "Cubuk", {4, 4, 82, 228}).add<host::Image>();
     fill.color = palette::gold;
     fill.fill_direction = host::FillDirection::Vertical;
     barlar.push_back(host::ref_to(fill));
+    auto& share = line(s, *box, std::string("Oran") + kLetters[i], {x - 10, 64, 110, 34}, "", 24);
+    share.object().add<FillPercent>().bar = host::ref_to(fill);
     line(s, *box, std::string("Harf") + kLetters[i], {x, 340, 90, 40}, kLetters[i], 30).bold = true;
   }
   auto seyirci_kapat =
