@@ -51,7 +51,9 @@ RectTransform& Object::rect() {
   return *rect_;
 }
 
-bool Object::has_rect() const { return rect_.has_value(); }
+bool Object::has_rect() const {
+  return rect_.has_value();
+}
 
 void Object::attach(std::shared_ptr<Component> component) {
   component->object_ = this;
