@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "host/sdl/handles.h"
-#include "host/sdl/synth.h"
+#include "host/synth.h"
 
 namespace host::sdl {
 

@@ -1,13 +1,14 @@
 #pragma once
 // The game's three sound clips, made at start-up instead of shipped as files: a falling groan
 // for a wrong answer, applause for a right one, and a phone ring for the phone joker.
-// Mono 16-bit samples; no SDL here.
+// Mono 16-bit samples, the same for every front-end: the window mixes them, the browser plays
+// them through its own audio.
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
-namespace host::sdl::synth {
+namespace host::synth {
 
 inline constexpr int kRate = 22050;  // plenty for these sounds, and quick to make
 
@@ -26,4 +27,4 @@ struct Clip {
 };
 inline constexpr std::array<Clip, 3> kClips{{{"ahh", ahh}, {"alkis", alkis}, {"telefon", telefon}}};
 
-}  // namespace host::sdl::synth
+}  // namespace host::synth

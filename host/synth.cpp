@@ -1,10 +1,10 @@
-#include "host/sdl/synth.h"
+#include "host/synth.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace host::sdl::synth {
+namespace host::synth {
 
 namespace {
 
@@ -193,4 +193,4 @@ std::vector<std::uint8_t> wav(const Samples& samples, int rate) {
   return out;
 }
 
-}  // namespace host::sdl::synth
+}  // namespace host::synth

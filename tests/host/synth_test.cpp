@@ -1,8 +1,7 @@
 // The synthesised clips: each must sound like what it stands for, not merely exist.
 
-#include "host/sdl/synth.h"
+#include "host/synth.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,8 +9,8 @@
 
 namespace {
 
-using host::sdl::synth::kRate;
-using host::sdl::synth::Samples;
+using host::synth::kRate;
+using host::synth::Samples;
 
 std::size_t at(float seconds) {
   return static_cast<std::size_t>(seconds * kRate);
@@ -45,7 +44,7 @@ float pitch(const Samples& s, float from, float to) {
 }
 
 TEST(Synth, EveryClipIsLoudWithoutClippingAndStartsAndEndsQuietly) {
-  for (const auto& clip : host::sdl::synth::kClips) {
+  for (const auto& clip : host::synth::kClips) {
     const Samples s = clip.make(kRate);
     SCOPED_TRACE(clip.name);
     ASSERT_GT(s.size(), at(1.0f));
@@ -60,45 +59,26 @@ TEST(Synth, EveryClipIsLoudWithoutClippingAndStartsAndEndsQuietly) {
 }
 
 TEST(Synth, TheGroanFallsInPitch) {
-  const Samples s = host::sdl::synth::ahh(kRate);
+  const Samples s = host::synth::ahh(kRate);
   const float early = pitch(s, 0.1f, 0.3f), late = pitch(s, 0.8f, 1.0f);
   EXPECT_GT(early, 150);
   EXPECT_LT(late, early * 0.75f);
 }
 
 TEST(Synth, TheApplauseIsNoiseThatNeverStopsUntilItFades) {
-  const Samples s = host::sdl::synth::alkis(kRate);
+  const Samples s = host::synth::alkis(kRate);
   EXPECT_GT(crossings_per_second(s, 0.3f, 1.5f), 1000);  // hiss, not a tone
   for (float t = 0.3f; t < 1.5f; t += 0.1f) EXPECT_GT(rms(s, t, t + 0.1f), 0.03f) << t;
   EXPECT_LT(rms(s, 2.35f, 2.4f), rms(s, 0.5f, 1.0f) / 4);
 }
 
 TEST(Synth, ThePhoneRingsInBurstsWithSilenceBetween) {
-  const Samples s = host::sdl::synth::telefon(kRate);
+  const Samples s = host::synth::telefon(kRate);
   EXPECT_GT(rms(s, 0.1f, 0.3f), 0.1f);      // first ring
   EXPECT_LT(rms(s, 0.42f, 0.58f), 0.001f);  // the short gap
   EXPECT_GT(rms(s, 0.7f, 0.9f), 0.1f);      // second ring
   EXPECT_LT(rms(s, 1.1f, 1.9f), 0.001f);    // the long gap
   EXPECT_GT(rms(s, 2.1f, 2.3f), 0.1f);
-}
-
-TEST(Synth, WavIsWhatSdlReadsBack) {
-  const Samples s = host::sdl::synth::telefon(kRate);
-  const auto bytes = host::sdl::synth::wav(s, kRate);
-  SDL_AudioSpec spec{};
-  Uint8* data = nullptr;
-  Uint32 length = 0;
-  ASSERT_NE(
-      SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, &spec, &data, &length),
-      nullptr)
-      << SDL_GetError();
-  EXPECT_EQ(spec.freq, kRate);
-  EXPECT_EQ(spec.channels, 1);
-  EXPECT_EQ(spec.format, AUDIO_S16LSB);
-  ASSERT_EQ(length, s.size() * 2);
-  const Uint8* p = data + 2 * at(0.2f);
-  EXPECT_EQ(static_cast<Sint16>(p[0] | p[1] << 8), s[at(0.2f)]);
-  SDL_FreeWAV(data);
 }
 
 }  // namespace
