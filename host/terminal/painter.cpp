@@ -159,14 +159,8 @@ class Painter {
 
   void label(const Label& label, const Rect& world, const CellRect& area) {
     if (label.text.empty() || !(label.color.a > 0) || area.empty()) return;
-    std::vector<std::string> lines;
-    if (label.wrap) {
-      lines = wrap(label.text, area.cols, area.rows);
-    } else {
-      for (auto& line : wrap(label.text, text_width(label.text) + 1, area.rows)) {
-        lines.push_back(fit(line, area.cols));
-      }
-    }
+    const auto lines = label.wrap ? wrap(label.text, area.cols, area.rows)
+                                  : cut_lines(label.text, area.cols, area.rows);
     const int n = static_cast<int>(lines.size());
     // Around the rectangle's centre, as the window draws it, but inside the cells.
     const float centre_row = grid_.row_of(world.y + world.h / 2);

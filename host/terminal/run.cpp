@@ -15,6 +15,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kFrame = std::chrono::milliseconds(33);
+constexpr int kLateKeys = 32;     // keys answered per frame once its time is up
 constexpr float kMaxStep = 0.1f;  // a stopped terminal (Ctrl-Z, a stalled link) is not game time
 
 // Keeps the log off the screen while curses owns it, and hands errors on afterwards.
@@ -86,11 +87,13 @@ class Loop {
   }
 
   // Waits out the frame, answering keys as they come; a resize ends the wait to redraw at once.
+  // Keys already typed are answered even when the frame overran its time, so a slow frame
+  // never locks the player out; a storm of them still lets the next frame through.
   void take_keys_until(Clock::time_point due) {
-    while (!quit_ && signals_.caught() == 0) {
+    for (int late = 0; !quit_ && signals_.caught() == 0;) {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now());
-      if (left.count() <= 0) return;
-      const auto key = session_.next_key(static_cast<int>(left.count()));
+      if (left.count() <= 0 && ++late > kLateKeys) return;
+      const auto key = session_.next_key(static_cast<int>(std::max<long>(left.count(), 0)));
       if (!key) {
         // Back early with nothing (a signal, or input gone): sleep out the frame, no spinning.
         std::this_thread::sleep_until(due);

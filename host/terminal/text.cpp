@@ -1,6 +1,7 @@
 #include "host/terminal/text.h"
 
 #include <cwchar>
+#include <utility>
 
 namespace host::terminal {
 
@@ -91,62 +92,139 @@ std::string cut(const std::vector<Glyph>& line, int width) {
   return s + std::string(kEllipsis);
 }
 
-// Greedy filling of lines, one paragraph (text without '\n') at a time.
-class LineBuilder {
- public:
-  explicit LineBuilder(int width) : width_(width) {}
+// A stack of marks on one letter shows as a smudge in any terminal; past a few they only cost.
+constexpr int kMaxMarks = 4;
 
-  void paragraph(const std::vector<Glyph>& text) {
-    line_.clear();
-    std::vector<Glyph> gap, word;
-    bool first = true;
-    auto place = [&] {
-      if (!word.empty()) {
-        // Blanks lead a paragraph or sit between words; at the start of a wrapped line they go.
-        if (!first && line_.empty()) gap.clear();
-        place_word(gap, word);
-        first = false;
+// Glyphs one at a time, so that a long text is decoded only as far as it is shown.
+class GlyphReader {
+ public:
+  explicit GlyphReader(std::string_view utf8) : rest_(utf8) {}
+
+  bool next(Glyph& g) {  // false at the end
+    while (!rest_.empty()) {
+      char32_t c = decode(rest_);
+      if (c == '\t') c = ' ';
+      if (c == '\n') {
+        g = {"\n", 0};
+        return true;
       }
-      gap.clear();
-      word.clear();
-    };
-    for (const auto& g : text) {
-      if (g.utf8 == " ") {
-        if (!word.empty()) place();
-        gap.push_back(g);
-      } else {
-        word.push_back(g);
-      }
+      if (is_control(c)) continue;
+      const int w = code_point_width(c);
+      g.utf8.clear();
+      encode(c, g.utf8);
+      g.width = w == 0 ? 1 : w;  // a mark with no letter before it stands alone
+      take_marks(g);
+      return true;
     }
-    place();
-    lines_.push_back(join(line_));
+    return false;
   }
 
-  std::vector<std::string> take() { return std::move(lines_); }
+ private:
+  // Combining marks ride on the letter before them; controls between them are dropped.
+  void take_marks(Glyph& g) {
+    for (int marks = 0; !rest_.empty();) {
+      std::string_view ahead = rest_;
+      const char32_t m = decode(ahead);
+      if (m == '\t' || m == '\n') return;
+      if (!is_control(m)) {
+        if (code_point_width(m) != 0) return;
+        if (marks++ < kMaxMarks) encode(m, g.utf8);
+      }
+      rest_ = ahead;
+    }
+  }
+
+  std::string_view rest_;
+};
+
+// Greedy filling of lines, glyph by glyph; it stops at the first line past `max_lines`, so the
+// work is bounded by what the box shows, however long the text.
+class LineBuilder {
+ public:
+  LineBuilder(int width, int max_lines) : width_(width), max_lines_(max_lines) {}
+
+  // The lines, and whether text was left over.
+  std::pair<std::vector<std::string>, bool> run(std::string_view utf8) {
+    GlyphReader in(utf8);
+    for (Glyph g; !over_ && in.next(g);) {
+      if (g.line_break()) {
+        end_word();
+        end_line();
+        first_ = true;
+      } else if (g.utf8 == " ") {
+        if (long_word_ || !word_.empty()) end_word();
+        // Blanks past a line's width can never be placed: they need not be kept.
+        if (gap_w_ < width_) {
+          gap_w_ += g.width;
+          gap_.push_back(std::move(g));
+        }
+      } else {
+        letter(std::move(g));
+      }
+    }
+    if (!over_) {
+      end_word();
+      end_line();
+    }
+    return {std::move(lines_), over_};
+  }
 
  private:
-  void place_word(const std::vector<Glyph>& gap, const std::vector<Glyph>& word) {
-    const int used = width_of(line_), gap_w = width_of(gap), word_w = width_of(word);
-    if (used + gap_w + word_w <= width_) {
-      append(gap);
-      append(word);
+  void letter(Glyph g) {
+    if (long_word_) {
+      put_letter(std::move(g));
       return;
     }
-    if (word_w <= width_) {
-      if (!line_.empty()) break_line();
-      append(word);
-      return;
-    }
+    word_w_ += g.width;
+    word_.push_back(std::move(g));
+    if (word_w_ <= width_) return;
     // Longer than a line: start it here if a letter still fits, else on a line of its own.
-    if (used + gap_w < width_) {
-      append(gap);
+    drop_gap_at_line_start();
+    if (width_of(line_) + gap_w_ < width_) {
+      append(gap_);
     } else if (!line_.empty()) {
       break_line();
     }
-    for (const auto& g : word) {
-      if (!line_.empty() && width_of(line_) + g.width > width_) break_line();
-      line_.push_back(g);
+    long_word_ = true;
+    for (auto& l : std::exchange(word_, {})) put_letter(std::move(l));
+  }
+
+  void put_letter(Glyph g) {
+    if (!line_.empty() && width_of(line_) + g.width > width_) break_line();
+    if (!over_) line_.push_back(std::move(g));
+  }
+
+  void end_word() {
+    if (long_word_) {
+      first_ = false;
+    } else if (!word_.empty()) {
+      drop_gap_at_line_start();
+      place_word();
+      first_ = false;
     }
+    long_word_ = false;
+    word_.clear();
+    word_w_ = 0;
+    gap_.clear();
+    gap_w_ = 0;
+  }
+
+  // Blanks lead a paragraph or sit between words; at the start of a wrapped line they go.
+  void drop_gap_at_line_start() {
+    if (!first_ && line_.empty()) {
+      gap_.clear();
+      gap_w_ = 0;
+    }
+  }
+
+  void place_word() {
+    if (width_of(line_) + gap_w_ + word_w_ <= width_) {
+      append(gap_);
+      append(word_);
+      return;
+    }
+    if (!line_.empty()) break_line();
+    append(word_);
   }
 
   void append(const std::vector<Glyph>& part) {
@@ -155,14 +233,33 @@ class LineBuilder {
 
   void break_line() {
     while (!line_.empty() && line_.back().utf8 == " ") line_.pop_back();
+    end_line();
+  }
+
+  void end_line() {
+    if (over_) return;
+    if (lines_.size() == static_cast<std::size_t>(max_lines_)) {
+      over_ = true;  // a line more than the box holds: the rest is never looked at
+      return;
+    }
     lines_.push_back(join(line_));
     line_.clear();
   }
 
-  int width_;
-  std::vector<Glyph> line_;
+  int width_, max_lines_;
+  std::vector<Glyph> line_, gap_, word_;
+  int gap_w_ = 0, word_w_ = 0;
+  bool first_ = true;  // no word placed yet in this paragraph
+  bool long_word_ =
+      false;  // the word being read is longer than a line and is placed letter by letter
+  bool over_ = false;
   std::vector<std::string> lines_;
 };
+
+bool is_blank_byte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b == ' ' || b < 0x20 || b == 0x7F;
+}
 
 }  // namespace
 
@@ -175,23 +272,8 @@ int code_point_width(char32_t c) {
 
 std::vector<Glyph> glyphs(std::string_view utf8) {
   std::vector<Glyph> out;
-  while (!utf8.empty()) {
-    char32_t c = decode(utf8);
-    if (c == '\t') c = ' ';
-    if (c == '\n') {
-      out.push_back({"\n", 0});
-      continue;
-    }
-    if (is_control(c)) continue;
-    const int w = code_point_width(c);
-    if (w == 0 && !out.empty() && !out.back().line_break()) {
-      encode(c, out.back().utf8);  // a combining mark rides on the letter before it
-      continue;
-    }
-    Glyph g{{}, w == 0 ? 1 : w};
-    encode(c, g.utf8);
-    out.push_back(std::move(g));
-  }
+  GlyphReader in(utf8);
+  for (Glyph g; in.next(g);) out.push_back(std::move(g));
   return out;
 }
 
@@ -202,34 +284,49 @@ std::u32string code_points(std::string_view utf8) {
 }
 
 int text_width(std::string_view utf8) {
-  return width_of(glyphs(utf8));
+  int w = 0;
+  GlyphReader in(utf8);
+  for (Glyph g; in.next(g);) w += g.width;
+  return w;
 }
 
 std::string fit(std::string_view utf8, int width) {
-  const auto line = glyphs(utf8);
-  if (width_of(line) <= width) return join(line);
-  return cut(line, width);
+  std::vector<Glyph> line;
+  int w = 0;
+  GlyphReader in(utf8);
+  for (Glyph g; in.next(g);) {
+    w += g.width;
+    if (w > width) return cut(line, width);  // what is past the width is never decoded
+    line.push_back(std::move(g));
+  }
+  return join(line);
 }
 
 std::vector<std::string> wrap(std::string_view utf8, int width, int max_lines) {
   if (width <= 0 || max_lines <= 0) return {};
-  LineBuilder builder(width);
-  std::vector<Glyph> paragraph;
-  for (auto& g : glyphs(utf8)) {
-    if (g.line_break()) {
-      builder.paragraph(paragraph);
-      paragraph.clear();
-    } else {
-      paragraph.push_back(std::move(g));
-    }
-  }
-  builder.paragraph(paragraph);
-  auto lines = builder.take();
-  if (lines.size() > static_cast<std::size_t>(max_lines)) {
-    lines.resize(static_cast<std::size_t>(max_lines));
+  auto [lines, over] = LineBuilder(width, max_lines).run(utf8);
+  if (over) {
     auto last = glyphs(lines.back());
     // Room for the mark: the last line loses letters only when it is full.
     lines.back() = width_of(last) < width ? join(last) + std::string(kEllipsis) : cut(last, width);
+  }
+  return lines;
+}
+
+std::vector<std::string> cut_lines(std::string_view utf8, int width, int max_lines) {
+  if (width <= 0 || max_lines <= 0) return {};
+  std::vector<std::string> lines;
+  for (std::size_t begin = 0;;) {
+    const std::size_t end = utf8.find('\n', begin);
+    if (lines.size() == static_cast<std::size_t>(max_lines)) {
+      lines.back() = fit(lines.back() + std::string(kEllipsis), width);
+      break;
+    }
+    std::string_view line = utf8.substr(begin, end == std::string_view::npos ? end : end - begin);
+    while (!line.empty() && is_blank_byte(line.back())) line.remove_suffix(1);
+    lines.push_back(fit(line, width));
+    if (end == std::string_view::npos) break;
+    begin = end + 1;
   }
   return lines;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Text in terminal cells: UTF-8 split into what one cell (or two, for wide letters) shows,
-// widths as the terminal counts them, and word wrap. No curses here.
+// widths as the terminal counts them, and word wrap. No curses here. Cutting and wrapping read
+// a text only as far as the cells they fill, so a line of any length costs what it shows.
 //
 // Widths come from wcwidth(), so they follow the process's LC_CTYPE; the front-end sets a
 // UTF-8 one before it draws.
@@ -32,5 +33,9 @@ std::string fit(std::string_view utf8, int width);
 // letters, and '\n' always breaks. At most `max_lines`: the last one kept ends in "…" when text
 // was left over.
 std::vector<std::string> wrap(std::string_view utf8, int width, int max_lines);
+
+// The text's lines (cut at '\n' only, trailing blanks dropped), each fitted to `width`; at most
+// `max_lines`, the last one kept ending in "…" when lines were left over.
+std::vector<std::string> cut_lines(std::string_view utf8, int width, int max_lines);
 
 }  // namespace host::terminal

@@ -6,6 +6,7 @@
 
 namespace {
 
+using host::terminal::cut_lines;
 using host::terminal::fit;
 using host::terminal::glyphs;
 using host::terminal::text_width;
@@ -101,10 +102,47 @@ TEST(Wrap, EdgeCases) {
       {"a full last line gives a letter up", "abcdefg hij", 7, 1, {"abcdef…"}},
       {"nothing fits in nothing", "abc", 0, 3, {}},
       {"wide letters wrap by cells", "漢字漢字", 5, 9, {"漢字", "漢字"}},
+      // A hostile question file: the box shows its start and the rest is never laid out.
+      {"a word of a million letters", std::string(1'000'000, 'x'), 4, 2, {"xxxx", "xxx…"}},
+      {"a million blanks between words",
+       "ab" + std::string(1'000'000, ' ') + "cd",
+       5,
+       3,
+       {"ab", "cd"}},
+      {"a million lines", std::string(1'000'000, '\n'), 5, 2, {"", "…"}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(wrap(c.text, c.width, c.max_lines), c.expected) << c.name;
   }
+}
+
+TEST(CutLines, KeepsLinesAndCutsEachToTheWidth) {
+  struct Case {
+    std::string name, text;
+    int width, max_lines;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"lines are not wrapped", "KAZANDIĞINIZ PARA\n500", 8, 3, {"KAZANDI…", "500"}},
+      {"blanks at a line's end go", "ab   \t\r\ncd", 3, 3, {"ab", "cd"}},
+      {"leading blanks stay", "  ab", 5, 3, {"  ab"}},
+      {"lines left over end the last in a mark", "a\nb\nc", 5, 2, {"a", "b…"}},
+      {"a full last line gives a letter up", "abc\nd", 3, 1, {"ab…"}},
+      {"a line of a million letters", std::string(1'000'000, 'y') + "\nz", 3, 2, {"yy…", "z"}},
+      {"nothing fits in nothing", "abc", 0, 3, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(cut_lines(c.text, c.width, c.max_lines), c.expected) << c.name;
+  }
+}
+
+TEST(Glyphs, AStackOfMarksKeepsAFew) {
+  std::string text = "e";
+  for (int i = 0; i < 1000; ++i) text += "\u0301";
+  const auto g = glyphs(text + "f");
+  ASSERT_EQ(g.size(), 2u);
+  EXPECT_EQ(g[0].utf8, "e\u0301\u0301\u0301\u0301");
+  EXPECT_EQ(g[1].utf8, "f");
 }
 
 }  // namespace
