@@ -25,16 +25,24 @@ Fitted lay_out(Fonts& fonts, const TextLayout& layout) {
       TTF_SizeUTF8(&font, std::string(piece).c_str(), &w, &h);
       return static_cast<float>(w);
     };
+    const int skip = std::max(1, TTF_FontLineSkip(&font)), height = TTF_FontHeight(&font);
+    // Only the lines the box holds are laid out: a longer text is cut, never measured whole.
+    const std::size_t max_lines =
+        layout.box_h > 0 ? static_cast<std::size_t>(std::max(0, layout.box_h - height) / skip + 1)
+                         : kAllLines;
+    const auto box_w = static_cast<float>(layout.box_w);
+    Wrapped wrapped = layout.wrap ? wrap_lines(layout.text, box_w, width, max_lines)
+                                  : cut_lines(layout.text, box_w, width, max_lines);
     Fitted fit;
     fit.size = size;
-    fit.lines = wrap_lines(layout.text, layout.wrap ? static_cast<float>(layout.box_w) : 0, width);
+    fit.lines = std::move(wrapped.lines);
     for (const auto& line : fit.lines) {
       fit.widths.push_back(static_cast<int>(width(line)));
       fit.w = std::max(fit.w, fit.widths.back());
     }
     const int count = static_cast<int>(fit.lines.size());
-    fit.h = (count - 1) * TTF_FontLineSkip(&font) + TTF_FontHeight(&font);
-    const bool fits = (layout.box_w <= 0 || fit.w <= layout.box_w) &&
+    fit.h = (count - 1) * skip + height;
+    const bool fits = !wrapped.cut && (layout.box_w <= 0 || fit.w <= layout.box_w) &&
                       (layout.box_h <= 0 || fit.h <= layout.box_h);
     if (fits || size == Fonts::kMinSize) return fit;
   }

@@ -111,7 +111,58 @@ TEST(WordWrap, BreaksAtSpacesAndSplitsOnlyOverlongWordsBetweenLetters) {
       {"", 100, {""}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(host::sdl::wrap_lines(c.text, c.width, ten_per_letter), c.lines) << c.text;
+    EXPECT_EQ(host::sdl::wrap_lines(c.text, c.width, ten_per_letter).lines, c.lines) << c.text;
+  }
+}
+
+// What a box cannot show is cut with a mark, and measuring stays near the text shown: a counting
+// ruler sees how many letters were measured in all.
+TEST(WordWrap, StopsAtTheBoxAndMeasuresOnlyWhatItShows) {
+  struct Case {
+    std::string name, text;
+    float width;
+    std::size_t max_lines;
+    bool wrap;
+    std::vector<std::string> lines;
+  };
+  const std::string word(1'000'000, 'x');
+  const Case cases[] = {
+      {"a word of a million letters", word, 50, 2, true, {"xxxxx", "xxxx…"}},
+      {"words past the last line", "bir iki üç dört beş", 70, 1, true, {"bir ik…"}},
+      {"a line break past the last line", "bir\niki", 70, 1, true, {"bir…"}},
+      {"the text fills its lines exactly", "bir iki", 30, 2, true, {"bir", "iki"}},
+      {"an unwrapped line is cut", "sarılmaz bir satır\nkısa", 70, 3, false, {"sarılm…", "kısa"}},
+      {"an unwrapped line of a million letters", word, 50, 3, false, {"xxxx…"}},
+      {"unwrapped lines past the last", "a\nb\nc", 50, 2, false, {"a", "b…"}},
+  };
+  for (const auto& c : cases) {
+    std::size_t measured = 0;
+    const auto ruler = [&](std::string_view s) {
+      measured += s.size();
+      return ten_per_letter(s);
+    };
+    const auto out = c.wrap ? host::sdl::wrap_lines(c.text, c.width, ruler, c.max_lines)
+                            : host::sdl::cut_lines(c.text, c.width, ruler, c.max_lines);
+    EXPECT_EQ(out.lines, c.lines) << c.name;
+    EXPECT_TRUE(out.cut || c.name == "the text fills its lines exactly") << c.name;
+    EXPECT_LT(measured, 2000u) << c.name;
+  }
+}
+
+TEST(WordWrap, FittingPrefixIsTheLongestRunOfWholeLetters) {
+  struct Case {
+    std::string text;
+    float width;
+    std::size_t bytes;
+  };
+  const Case cases[] = {
+      {"", 100, 0},          {"abc", 100, 3},
+      {"abc", 25, 2},        {"abc", 5, 0},
+      {"ğüş", 20, 4},        {"ğüş", 30, 6},
+      {"abcdefghij", 70, 7}, {std::string(1'000'000, 'x'), 1000, 100},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(host::sdl::fitting_prefix(c.text, c.width, ten_per_letter), c.bytes) << c.text;
   }
 }
 
