@@ -18,7 +18,7 @@ void Screen::paint(const CellRect& area, Color color) {
     for (int c = a.col; c < a.right(); ++c) {
       clear_wide_neighbours(c, r);
       Cell& cell = at(c, r);
-      cell.glyph = " ";
+      cell.blank();
       cell.bold = false;
       cell.bg = over(cell.bg, color);
     }
@@ -28,9 +28,9 @@ void Screen::paint(const CellRect& area, Color color) {
 void Screen::clear_wide_neighbours(int col, int row) {
   // Half of a wide letter cannot stay: overwriting either half blanks the other.
   Cell& cell = at(col, row);
-  if (cell.glyph.empty() && col > 0) at(col - 1, row).glyph = " ";
+  if (cell.glyph.empty() && col > 0) at(col - 1, row).blank();
   if (!cell.glyph.empty() && col + 1 < cols_ && at(col + 1, row).glyph.empty()) {
-    at(col + 1, row).glyph = " ";
+    at(col + 1, row).blank();
   }
 }
 

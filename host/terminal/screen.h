@@ -16,6 +16,8 @@ struct Cell {
   Color fg = colors::white;
   Color bg = colors::black;
   bool bold = false;
+
+  void blank() { glyph.assign(1, ' '); }
 };
 
 class Screen {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/headless/driver.h"
@@ -17,7 +18,7 @@ constexpr const char* kNoLabel = "<no label>";
 
 // How the scene wires yonetici; the default is the game's own wiring.
 struct Wiring {
-  std::string file = "";
+  std::string_view file = {};  // the text of sorular.txt; the case owns it
   bool has_file = true;
   bool question_label = true;
   std::size_t buttons = 4;  // how many of the four buttons go into cevap_buttonlari
@@ -30,7 +31,8 @@ void build(host::Scene& s, const Wiring& w) {
   auto& question = s.add_widget(canvas, "Soru", {40, 200, 1200, 170}).add<host::Label>();
   question.text = "eski soru";
   auto& y = s.add_object("Yonetici").add<yonetici>();
-  if (w.has_file) y.metin_belgesi_sorular = host::make_text_resource("sorular.txt", w.file);
+  if (w.has_file)
+    y.metin_belgesi_sorular = host::make_text_resource("sorular.txt", std::string(w.file));
   if (w.question_label) y.soru_txt = host::ref_to(question);
   auto& options = s.add_widget(canvas, "Secenekler", {40, 400, 1200, 200});
   for (int i = 0; i < 4; ++i) {
