@@ -63,7 +63,7 @@ std::string prepare(host::Engine& engine, const Options& o, const Game& game) {
 }
 
 int play_in_terminal(const Options& o, const Game& game) {
-  host::Engine engine;
+  host::Engine engine(std::make_unique<host::OfflineAdNetwork>());
   const std::string start = prepare(engine, o, game);
   if (start.empty()) return 2;
   engine.load_scene_now(start);
@@ -74,14 +74,14 @@ int play_in_terminal(const Options& o, const Game& game) {
 }
 
 int play(const Options& o, const Game& game) {
-  host::Engine engine;
+  const bool picture = !o.screenshot.empty();
+  // House adverts arrive at once in a picture, which shows what a player sees after a moment.
+  host::Engine engine(picture
+                          ? std::make_unique<host::OfflineAdNetwork>(std::chrono::milliseconds(0))
+                          : std::make_unique<host::OfflineAdNetwork>());
   engine.log().set_sink([](const host::LogLine& line) { say(line.text); });
   const std::string start = prepare(engine, o, game);
   if (start.empty()) return 2;
-  const bool picture = !o.screenshot.empty();
-  // House adverts arrive at once in a picture, which shows what a player sees after a moment.
-  if (picture)
-    engine.set_ads(std::make_unique<host::OfflineAdNetwork>(std::chrono::milliseconds(0)));
 
   // Looking the font up takes as long as a good part of opening the window: both at once.
   auto fonts = std::async(std::launch::async, [&o] { return fonts_for(o); });

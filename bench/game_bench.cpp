@@ -19,7 +19,7 @@
 #include "game/yonetici2.h"
 #include "host/engine.h"
 #include "scenes/scenes.h"
-#include "tools/forgetful_ads.h"
+#include "tests/support/forgetful_ads.h"
 
 namespace {
 
@@ -28,8 +28,7 @@ constexpr float kFrame = 1.0f / 60;
 // An engine with the game's scenes and a network that keeps nothing, so repeated loads cost
 // the same each time.
 std::unique_ptr<host::Engine> game_engine() {
-  auto engine = std::make_unique<host::Engine>();
-  engine->set_ads(std::make_unique<tools::ForgetfulAds>());
+  auto engine = std::make_unique<host::Engine>(std::make_unique<support::ForgetfulAds>());
   scenes::register_game_scenes(engine->scenes());
   engine->random().seed(11);
   engine->locale().set_culture("tr_TR");

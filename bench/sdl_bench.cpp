@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "host/engine.h"
+#include "host/offline_ads.h"
 #include "host/sdl/frontend.h"
 #include "scenes/scenes.h"
 
@@ -81,7 +82,7 @@ void cold_start(benchmark::State& state, const std::string& name, std::vector<st
 }
 
 void quiz_frame(benchmark::State& state, bool offscreen) {
-  host::Engine engine;
+  host::Engine engine(std::make_unique<host::OfflineAdNetwork>());
   scenes::register_game_scenes(engine.scenes());
   host::sdl::Frontend frontend(engine, {1280, 720, false, offscreen}, host::sdl::platform_fonts);
   engine.load_scene_now(scenes::kQuizScene);

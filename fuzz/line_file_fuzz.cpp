@@ -14,6 +14,7 @@
 #include "content/yonetici.h"
 #include "host/headless/driver.h"
 #include "scenes/scenes.h"
+#include "tests/support/forgetful_ads.h"
 
 namespace {
 
@@ -41,10 +42,11 @@ void raw_scene(host::Scene& s) {
 }
 
 host::headless::Driver& driver() {
-  static host::headless::Driver d([](host::SceneRegistry& r) {
-    r.add(kRawScene, raw_scene);
-    scenes::add_question_file_scene(r, g_file);
-  });
+  static host::headless::Driver d(std::make_unique<support::ForgetfulAds>(),
+                                  [](host::SceneRegistry& r) {
+                                    r.add(kRawScene, raw_scene);
+                                    scenes::add_question_file_scene(r, g_file);
+                                  });
   return d;
 }
 

@@ -57,22 +57,35 @@ class Interstitial {
 class AdNetwork {
  public:
   virtual ~AdNetwork() = default;
+  // Starts the SDK; on_complete runs once it is ready, on whatever thread the network uses.
   virtual void initialize(std::function<void(InitializationStatus)> on_complete) = 0;
+  // A banner of this network, not loaded yet.
   virtual std::shared_ptr<BannerView> make_banner(std::string unit_id, AdSize size,
                                                   AdPosition position) = 0;
+  // Asks for an advert to fill the banner; its loaded flag is set when one arrives.
   virtual void load(BannerView& banner, const AdRequest& request) = 0;
+  // A full-screen advert of this network, not loaded yet.
   virtual std::shared_ptr<Interstitial> make_interstitial(std::string unit_id) = 0;
+  // Asks for an advert to fill the interstitial; its loaded flag is set when one arrives.
   virtual void load(Interstitial& ad, const AdRequest& request) = 0;
+  // Whether an advert arrived for it and it has not been shown since.
   virtual bool is_loaded(const Interstitial& ad) = 0;
-  virtual void show(Interstitial& ad) = 0;  // clears the loaded report at once
+  // Covers the screen with a loaded advert; clears the loaded report at once.
+  virtual void show(Interstitial& ad) = 0;
+  // Ends the advert: it never loads or shows again, and closes if it is the shown one.
   virtual void destroy(Interstitial& ad) = 0;
+  // The request placements send with each load; ours are always empty.
   virtual AdRequest build_request() { return {}; }
 
-  // What a front-end draws: the newest banner that has an advert, and the interstitial that
-  // covers the screen now (nullptr when none). A front-end closes a shown interstitial.
+  // What a front-end draws, and the close it reports.
+  // The newest banner that has an advert; nullptr when none.
   virtual std::shared_ptr<BannerView> visible_banner() = 0;
+  // The interstitial that covers the screen now; nullptr when none.
   virtual std::shared_ptr<Interstitial> shown_interstitial() = 0;
+  // Takes the shown interstitial off the screen, as its close button does.
   virtual void close_shown() = 0;
+  // The line a front-end writes inside this network's adverts.
+  virtual std::string house_text() const = 0;
 };
 
 }  // namespace host

@@ -5,6 +5,8 @@
 //   constructor         creation; the scene data then sets the stored settings (public fields)
 //   awake()             creation step, once every component of the scene has its settings
 //   start()             once, before the first frame
+//   layout()            once, after every start() of the scene: places what the component lays
+//                       out (children, their sizes) as those starts left it
 //   update()            every frame while the object is active
 //   on_disable()        when the object is hidden, and when it is destroyed with its scene
 //   on_validate()       editor validation; there is no editor, a component may still offer one
@@ -42,6 +44,7 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void on_attach() {}  // just attached: add components this one requires
   virtual void awake() {}
   virtual void start() {}
+  virtual void layout() {}
   virtual void update() {}
   virtual void on_disable() {}
   virtual void on_validate() {}

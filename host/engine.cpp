@@ -4,8 +4,6 @@
 
 #include "host/button.h"
 #include "host/component.h"
-#include "host/grid_layout.h"
-#include "host/offline_ads.h"
 
 namespace host {
 
@@ -20,8 +18,10 @@ struct Busy {
 };
 }  // namespace
 
-Engine::Engine()
-    : audio_(std::make_unique<SilentAudio>()), ads_(std::make_unique<OfflineAdNetwork>()) {}
+Engine::Engine(std::unique_ptr<AdNetwork> ads)
+    : audio_(std::make_unique<SilentAudio>()), ads_(std::move(ads)) {
+  if (!ads_) throw MissingReference("an engine needs an advert network from its owner");
+}
 
 Engine::~Engine() {
   if (scene_) scene_->destroy();
@@ -88,9 +88,7 @@ void Engine::switch_scene(const std::string& path) {
 void Engine::start_scene(const std::vector<std::shared_ptr<Component>>& components) {
   for (const auto& c : components) guard(*c, "awake", [&] { c->awake(); });
   for (const auto& c : components) guard(*c, "start", [&] { c->start(); });
-  for (const auto& c : components) {
-    if (auto* grid = dynamic_cast<GridLayout*>(c.get())) grid->layout();
-  }
+  for (const auto& c : components) guard(*c, "layout", [&] { c->layout(); });
 }
 
 Ref<Object> Engine::find_in(Object& object, std::string_view name) {

@@ -34,14 +34,15 @@ class Component;
 
 class Engine {
  public:
-  Engine();
+  // The owner chooses the advert network (house adverts, a test's fake); MissingReference when
+  // it passes none, since every advert placement reaches for it.
+  explicit Engine(std::unique_ptr<AdNetwork> ads);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // Services; a front-end replaces the defaults (silent audio, offline adverts) before loading.
+  // Services; a front-end replaces the silent audio before loading.
   void set_audio(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
-  void set_ads(std::unique_ptr<AdNetwork> ads) { ads_ = std::move(ads); }
   AudioOutput& audio() { return *audio_; }
   AdNetwork& ads() { return *ads_; }
   Clock& clock() { return clock_; }

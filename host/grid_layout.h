@@ -23,7 +23,7 @@ class GridLayout final : public Component {
   Vec2 cell_size() const { return cell_; }
   void set_cell_size(Vec2 size);  // and lays the children out again
 
-  void layout();  // rows from the top, left to right
+  void layout() override;  // rows from the top, left to right
 
  private:
   int count_ = 2;

@@ -31,7 +31,7 @@ OfflineAdNetwork::~OfflineAdNetwork() {
   worker_.join();
 }
 
-const char* OfflineAdNetwork::house_text() const {
+std::string OfflineAdNetwork::house_text() const {
   return "Bilgi yarışmasında milyonu kazanmaya hazır mısın?";
 }
 

@@ -28,7 +28,6 @@ class OfflineAdNetwork final : public AdNetwork {
   OfflineAdNetwork& operator=(const OfflineAdNetwork&) = delete;
 
   void set_fail(bool fail) { fail_.store(fail); }  // while set, loads that come due are dropped
-  const char* house_text() const;                  // the line a front-end draws in a house ad
 
   // on_complete runs on the worker thread, after the delay.
   void initialize(std::function<void(InitializationStatus)> on_complete) override;
@@ -44,6 +43,7 @@ class OfflineAdNetwork final : public AdNetwork {
   std::shared_ptr<BannerView> visible_banner() override;
   std::shared_ptr<Interstitial> shown_interstitial() override;
   void close_shown() override;
+  std::string house_text() const override;  // the house network's own invitation to play
 
  private:
   using Clock = std::chrono::steady_clock;

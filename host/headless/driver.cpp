@@ -2,11 +2,10 @@
 
 namespace host::headless {
 
-Driver::Driver(const std::function<void(SceneRegistry&)>& register_scenes, std::string_view start,
-               const std::function<void(Engine&)>& prepare) {
-  auto ads = std::make_unique<FakeAdNetwork>();
-  ads_ = ads.get();
-  engine_.set_ads(std::move(ads));
+Driver::Driver(std::unique_ptr<AdNetwork> ads,
+               const std::function<void(SceneRegistry&)>& register_scenes, std::string_view start,
+               const std::function<void(Engine&)>& prepare)
+    : engine_(std::move(ads)) {
   auto audio = std::make_unique<RecordingAudio>();
   audio_ = audio.get();
   engine_.set_audio(std::move(audio));

@@ -1,14 +1,14 @@
 #pragma once
-// The headless driver: an engine with recorded audio and a scriptable advert network, stepped
-// frame by frame. Tests and tools build one, load a scene and poke it like a player.
+// The headless driver: an engine with recorded audio and the advert network its owner passes,
+// stepped frame by frame. Tests and tools build one, load a scene and poke it like a player.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "host/button.h"
 #include "host/engine.h"
-#include "host/fake_ads.h"
 #include "host/image.h"
 #include "host/label.h"
 
@@ -17,12 +17,13 @@ namespace host::headless {
 class Driver {
  public:
   // `register_scenes` fills the engine's registry; `prepare` may seed or script the engine;
-  // then `start` is loaded at once (empty: the first scene of the build).
-  explicit Driver(const std::function<void(SceneRegistry&)>& register_scenes,
-                  std::string_view start = {}, const std::function<void(Engine&)>& prepare = {});
+  // then `start` is loaded at once (empty: the first scene of the build). MissingReference when
+  // `ads` is null.
+  Driver(std::unique_ptr<AdNetwork> ads, const std::function<void(SceneRegistry&)>& register_scenes,
+         std::string_view start = {}, const std::function<void(Engine&)>& prepare = {});
 
   Engine& engine() { return engine_; }
-  FakeAdNetwork& ads() { return *ads_; }
+  AdNetwork& ads() { return engine_.ads(); }
   RecordingAudio& audio() { return *audio_; }
   Log& log() { return engine_.log(); }
 
@@ -46,7 +47,6 @@ class Driver {
 
  private:
   Engine engine_;
-  FakeAdNetwork* ads_;
   RecordingAudio* audio_;
 };
 

@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "host/hit_test.h"
-#include "host/offline_ads.h"
 #include "host/sdl/fonts.h"
 #include "host/sdl/handles.h"
 #include "host/sdl/keys.h"
@@ -116,11 +115,6 @@ Target open_target(const Display& d) {
   return t;
 }
 
-std::string house_text_of(AdNetwork& ads) {
-  auto* offline = dynamic_cast<OfflineAdNetwork*>(&ads);
-  return offline != nullptr ? offline->house_text() : "";
-}
-
 // What a press landed on; the tap happens on release over the same thing.
 struct Pressed {
   Ref<Button> button;
@@ -137,7 +131,7 @@ struct Frontend::Impl {
         files(f()),
         fonts(files),
         painter(*target.renderer, fonts),
-        house_text(house_text_of(e.ads())) {
+        house_text(e.ads().house_text()) {
     if (auto missing = fonts.missing_letters(); !missing.empty()) {
       engine.log().info("the font " + files.regular + " has no " + missing +
                         "; they show as boxes");

@@ -6,7 +6,6 @@
 
 #include "host/image.h"
 #include "host/label.h"
-#include "host/offline_ads.h"
 #include "host/terminal/text.h"
 
 namespace host::terminal {
@@ -235,11 +234,6 @@ void draw_too_small(Screen& screen) {
   const auto lines = wrap(message, screen.cols(), screen.rows());
   int row = (screen.rows() - static_cast<int>(lines.size())) / 2;
   for (const auto& line : lines) centred(screen, screen.all(), row++, line, colors::white, true);
-}
-
-std::string advert_text(AdNetwork& ads) {
-  if (auto* offline = dynamic_cast<OfflineAdNetwork*>(&ads)) return offline->house_text();
-  return "Bir reklam gösteriliyor";
 }
 
 }  // namespace host::terminal

@@ -33,7 +33,4 @@ void draw_banner(Screen& screen, std::string_view house_text);        // the top
 void draw_interstitial(Screen& screen, std::string_view house_text);  // covers everything
 void draw_too_small(Screen& screen);  // asks for kMinCols x kMinRows, naming the screen's size
 
-// The advert line of a network: its house text, or a generic one for a network without.
-std::string advert_text(AdNetwork& ads);
-
 }  // namespace host::terminal

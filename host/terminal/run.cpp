@@ -78,10 +78,10 @@ class Loop {
     if (too_small()) {
       draw_too_small(screen);
     } else if (ads.shown_interstitial()) {
-      draw_interstitial(screen, advert_text(ads));
+      draw_interstitial(screen, ads.house_text());
     } else {
       draw_scene(engine_, screen);
-      if (ads.visible_banner()) draw_banner(screen, advert_text(ads));
+      if (ads.visible_banner()) draw_banner(screen, ads.house_text());
     }
     session_.show(screen);
   }

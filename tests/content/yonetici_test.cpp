@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/headless/driver.h"
+#include "tests/support/test_driver.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ class YoneticiTest : public ::testing::Test {
     EXPECT_NE(line.find("yonetici.start"), std::string::npos) << line;
   }
 
-  std::optional<host::headless::Driver> driver;
+  std::optional<support::TestDriver> driver;
 };
 
 const Lines kUntouchedNames{"A", "B", "C", "D"};

@@ -9,9 +9,9 @@
 #include "ads/InterstitialReklam.h"
 #include "content/soru.h"
 #include "game/yonetici2.h"
-#include "host/headless/driver.h"
 #include "host/hit_test.h"
 #include "scenes/scenes.h"
+#include "tests/support/test_driver.h"
 
 class QuizTest : public ::testing::Test {
  protected:
@@ -67,5 +67,5 @@ class QuizTest : public ::testing::Test {
 
   bool shown(const host::Ref<host::Object>& panel) { return panel->active_in_hierarchy(); }
 
-  host::headless::Driver driver;
+  support::TestDriver driver;
 };

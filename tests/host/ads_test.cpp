@@ -7,10 +7,10 @@
 #include <ostream>
 #include <thread>
 
-#include "host/fake_ads.h"
 #include "host/offline_ads.h"
+#include "tests/support/fake_ads.h"
 
-namespace host {
+namespace support {
 
 static void PrintTo(const FakeAdNetwork::Calls& c, std::ostream* os) {
   *os << "{initialize " << c.initialize << ", make_banner " << c.make_banner << ", load_banner "
@@ -18,6 +18,12 @@ static void PrintTo(const FakeAdNetwork::Calls& c, std::ostream* os) {
       << c.load_interstitial << ", is_loaded " << c.is_loaded << ", show " << c.show << ", destroy "
       << c.destroy << ", build_request " << c.build_request << "}";
 }
+
+}  // namespace support
+
+namespace host {
+
+using support::FakeAdNetwork;
 
 namespace {
 

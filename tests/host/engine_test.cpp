@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "host/button.h"
-#include "host/headless/driver.h"
 #include "host/routine.h"
+#include "tests/support/test_driver.h"
 
 namespace {
 
@@ -26,6 +26,7 @@ class Tracer : public Component {
   Tracer() { g_trace.push_back("construct"); }
   void awake() override { g_trace.push_back("awake " + setting); }
   void start() override { g_trace.push_back("start " + setting); }
+  void layout() override { g_trace.push_back("layout " + setting); }
   void update() override { ++counter; }
 };
 
@@ -79,12 +80,15 @@ class EngineTest : public ::testing::Test {
  protected:
   bool trace_cleared_ = (g_trace.clear(), true);  // before the driver loads the scene
   Worker& worker() { return *driver.object("B").get<Worker>(); }
-  host::headless::Driver driver{register_scenes};
+  support::TestDriver driver{register_scenes};
 };
 
 TEST_F(EngineTest, SettingsArriveBeforeAnyCreationStepAndStartsFollowAllCreationSteps) {
-  EXPECT_EQ(g_trace, (std::vector<std::string>{"construct", "construct", "awake one", "awake two",
-                                               "start one", "start two"}));
+  EXPECT_EQ(g_trace,
+            (std::vector<std::string>{"construct", "construct", "awake one", "awake two",
+                                      "start one", "start two", "layout one", "layout two"}));
+  driver.run(3);
+  EXPECT_EQ(g_trace.back(), "layout two");  // laid out at the start only, not every frame
 }
 
 TEST_F(EngineTest, SceneLoadWaitsForTheEndOfTheFrame) {
@@ -95,9 +99,9 @@ TEST_F(EngineTest, SceneLoadWaitsForTheEndOfTheFrame) {
 
   driver.tap("Button");
   driver.step();
-  EXPECT_EQ(g_trace.back(), "start three");
-  EXPECT_EQ(g_trace.end()[-3], "construct");
-  EXPECT_EQ(g_trace.end()[-4], "after the load request");  // the handler ran to its end first
+  EXPECT_EQ(g_trace.back(), "layout three");
+  EXPECT_EQ(g_trace.end()[-4], "construct");
+  EXPECT_EQ(g_trace.end()[-5], "after the load request");  // the handler ran to its end first
 
   // The next frame runs in the new scene, built afresh; the keeper survived; the routine is gone.
   EXPECT_EQ(driver.get<Tracer>("C").counter, 0);
@@ -202,6 +206,11 @@ TEST_F(EngineTest, HiddenOrDisabledButtonsIgnoreTaps) {
   driver.step();
   EXPECT_EQ(std::count(g_trace.begin(), g_trace.end(), "after the load request"), 0);
   EXPECT_EQ(driver.engine().scene_loads(), 1);
+}
+
+TEST(EngineServicesTest, AnEngineOrDriverWithoutAnAdvertNetworkIsRefused) {
+  EXPECT_THROW(host::Engine{nullptr}, host::MissingReference);
+  EXPECT_THROW(host::headless::Driver(nullptr, register_scenes), host::MissingReference);
 }
 
 TEST(RoutineTest, CoroutineCannotBeReset) {

@@ -5,10 +5,10 @@
 #include "host/animator.h"
 #include "host/button.h"
 #include "host/grid_layout.h"
-#include "host/headless/driver.h"
 #include "host/hit_test.h"
 #include "host/image.h"
 #include "host/label.h"
+#include "tests/support/test_driver.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void scene(host::Scene& s) {
 
 class WidgetsTest : public ::testing::Test {
  protected:
-  host::headless::Driver driver{[](host::SceneRegistry& r) { r.add("S", scene); }};
+  support::TestDriver driver{[](host::SceneRegistry& r) { r.add("S", scene); }};
   Counter& counter() { return driver.get<Counter>("Canvas"); }
 };
 

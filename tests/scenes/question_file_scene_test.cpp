@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "content/yonetici.h"
-#include "host/headless/driver.h"
 #include "host/text_resource.h"
 #include "scenes/scenes.h"
+#include "tests/support/test_driver.h"
 
 namespace {
 
@@ -18,16 +18,16 @@ using Lines = std::vector<std::string>;
 
 constexpr const char* kFffd = "\xEF\xBF\xBD";
 
-host::headless::Driver preview(std::shared_ptr<const host::TextResource> file) {
-  return host::headless::Driver(
+support::TestDriver preview(std::shared_ptr<const host::TextResource> file) {
+  return support::TestDriver(
       [&](host::SceneRegistry& r) { scenes::add_question_file_scene(r, std::move(file)); });
 }
 
-yonetici& controller(host::headless::Driver& d) {
+yonetici& controller(support::TestDriver& d) {
   return *d.find_any("Yonetici")->get<yonetici>();
 }
 
-Lines option_labels(host::headless::Driver& d) {
+Lines option_labels(support::TestDriver& d) {
   Lines out;
   for (const auto& button : controller(d).cevap_buttonlari) {
     out.push_back(button->object().label_in_children()->text);

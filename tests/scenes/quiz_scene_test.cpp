@@ -5,16 +5,16 @@
 
 #include "game/yonetici2.h"
 #include "host/button.h"
-#include "host/headless/driver.h"
 #include "host/hit_test.h"
 #include "scenes/scenes.h"
+#include "tests/support/test_driver.h"
 #include "ui/AnimationController.h"
 
 namespace {
 
 class QuizSceneTest : public ::testing::Test {
  protected:
-  host::headless::Driver driver{scenes::register_game_scenes};
+  support::TestDriver driver{scenes::register_game_scenes};
   yonetici2& game() { return driver.get<yonetici2>("Yonetici"); }
 };
 

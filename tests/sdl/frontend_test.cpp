@@ -11,7 +11,6 @@
 #include <fstream>
 
 #include "host/engine.h"
-#include "host/fake_ads.h"
 #include "host/label.h"
 #include "host/sdl/desktop_font.h"
 #include "host/sdl/fonts.h"
@@ -21,6 +20,7 @@
 #include "host/sdl/startup_error.h"
 #include "host/sdl/text_cache.h"
 #include "tests/sdl/demo_scene.h"
+#include "tests/support/fake_ads.h"
 
 namespace {
 
@@ -86,7 +86,9 @@ class FrontendTest : public ::testing::Test {
     SDL_PushEvent(&e);
   }
 
-  host::Engine engine;
+  std::unique_ptr<support::FakeAdNetwork> made = std::make_unique<support::FakeAdNetwork>();
+  support::FakeAdNetwork& network = *made;
+  host::Engine engine{std::move(made)};
   std::unique_ptr<Frontend> frontend;
 };
 
@@ -153,9 +155,6 @@ TEST_F(FrontendTest, AnInterstitialHoldsTheGameStillUntilItIsClosed) {
   };
   for (Close close : {Close{"Escape", true}, Close{"the X", false}}) {
     SCOPED_TRACE(close.how);
-    auto ads = std::make_unique<host::FakeAdNetwork>();
-    auto& network = *ads;
-    engine.set_ads(std::move(ads));
     open(1280, 720);
     auto ad = network.make_interstitial("test");
     network.load(*ad, {});

@@ -8,11 +8,11 @@
 #include <cstdlib>
 
 #include "host/engine.h"
-#include "host/headless/driver.h"
 #include "host/hit_test.h"
 #include "host/sdl/frontend.h"
 #include "host/sdl/handles.h"
 #include "scenes/scenes.h"
+#include "tests/support/test_driver.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ class QuizInput : public ::testing::Test {
     frontend->frame(1.0f / 60);
   }
 
-  host::Engine engine;
+  host::Engine engine{std::make_unique<support::FakeAdNetwork>()};
   std::unique_ptr<host::sdl::Frontend> frontend;
 };
 
@@ -86,7 +86,7 @@ TEST(QuizPicture, TheFourOptionBoxesShowABoxAndText) {
   ASSERT_EQ(png->h, 720);
 
   // Where the boxes are comes from the scene itself, as a headless engine lays it out.
-  host::headless::Driver driver(scenes::register_game_scenes);
+  support::TestDriver driver(scenes::register_game_scenes);
   driver.run(30);
   const host::Color box{0.04f, 0.09f, 0.32f, 1};
   for (const char* key : kAnswerKeys) {

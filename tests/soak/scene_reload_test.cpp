@@ -8,7 +8,7 @@
 
 #include "host/engine.h"
 #include "scenes/scenes.h"
-#include "tools/forgetful_ads.h"
+#include "tests/support/forgetful_ads.h"
 
 #ifdef __linux__
 #include <unistd.h>
@@ -47,8 +47,6 @@ class SceneReload : public ::testing::Test {
   static constexpr int kSettle = 10;  // loads before the baseline: the heap has its shape by then
 
   void SetUp() override {
-    // An ad network that keeps nothing, so that what could grow is the game's and the engine's.
-    engine.set_ads(std::make_unique<tools::ForgetfulAds>());
     scenes::register_game_scenes(engine.scenes());
     engine.random().seed(5);
     engine.locale().set_culture("tr_TR");
@@ -65,7 +63,8 @@ class SceneReload : public ::testing::Test {
     return settled;
   }
 
-  host::Engine engine;
+  // An ad network that keeps nothing, so that what could grow is the game's and the engine's.
+  host::Engine engine{std::make_unique<support::ForgetfulAds>()};
 };
 
 TEST_F(SceneReload, AThousandLoadsLeakNothing) {

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "host/headless/driver.h"
 #include "host/image.h"
 #include "host/label.h"
 #include "host/terminal/palette.h"
+#include "tests/support/test_driver.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ Rect cells(int col, int row, int cols, int rows) {
 }
 
 Screen render(const host::SceneData& scene, int cols = 80, int rows = 24) {
-  host::headless::Driver driver([&](host::SceneRegistry& r) { r.add("S", scene); });
+  support::TestDriver driver([&](host::SceneRegistry& r) { r.add("S", scene); });
   Screen screen(cols, rows);
   host::terminal::draw_scene(driver.engine(), screen);
   return screen;

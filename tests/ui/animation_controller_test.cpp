@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "host/headless/driver.h"
+#include "tests/support/test_driver.h"
 #include "ui/AnimationController.h"
 
 namespace {
 
 // Holders by name, in creation order. "Other" carries an animator that no holder owns.
-host::headless::Driver driver_for(std::vector<const char*> holders, bool own_animators = true) {
-  return host::headless::Driver([=](host::SceneRegistry& r) {
+support::TestDriver driver_for(std::vector<const char*> holders, bool own_animators = true) {
+  return support::TestDriver([=](host::SceneRegistry& r) {
     r.add("S", [=](host::Scene& s) {
       auto& other = s.add_widget("Other", {0, 0, 10, 10}).add<host::Animator>();
       for (const char* name : holders) {
@@ -29,7 +29,7 @@ std::vector<AnimationController*> controllers_named(host::Engine& engine, const 
   return out;
 }
 
-void reload(host::headless::Driver& driver) {
+void reload(support::TestDriver& driver) {
   driver.engine().load_scene("S");
   driver.step();
 }

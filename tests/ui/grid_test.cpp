@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/headless/driver.h"
+#include "tests/support/test_driver.h"
 #include "ui/GridTest.h"
 
 namespace {
@@ -13,8 +13,8 @@ struct Layout {
 };
 
 // One widget "Grid" carrying GridTest; the scene data sets up the grid GridTest added.
-host::headless::Driver driver_for(const Layout& l) {
-  return host::headless::Driver([l](host::SceneRegistry& r) {
+support::TestDriver driver_for(const Layout& l) {
+  return support::TestDriver([l](host::SceneRegistry& r) {
     r.add("S", [l](host::Scene& s) {
       auto& o = s.add_widget("Grid", {0, 0, l.size.x, l.size.y});
       o.add<GridTest>();
@@ -75,7 +75,7 @@ TEST(GridTest, ResizedRectangleKeepsItsCellsUntilValidated) {
 }
 
 TEST(GridTest, GridIsAddedOnceWithTheComponent) {
-  host::headless::Driver driver([](host::SceneRegistry& r) {
+  support::TestDriver driver([](host::SceneRegistry& r) {
     r.add("S", [](host::Scene& s) {
       s.add_widget("Bare", {0, 0, 10, 10}).add<GridTest>();
       auto& with_grid = s.add_widget("WithGrid", {0, 0, 10, 10});
@@ -94,7 +94,7 @@ TEST(GridTest, GridIsAddedOnceWithTheComponent) {
 }
 
 TEST(GridTest, PlainObjectStoresNoReferenceAndKeepsTheCells) {
-  host::headless::Driver driver([](host::SceneRegistry& r) {
+  support::TestDriver driver([](host::SceneRegistry& r) {
     r.add("S", [](host::Scene& s) { s.add_object("Plain").add<GridTest>(); });
   });
   auto& o = driver.object("Plain");

@@ -16,9 +16,9 @@
 #include "game/levels.h"
 #include "game/second.h"
 #include "game/yonetici2.h"
-#include "host/headless/driver.h"
 #include "host/hit_test.h"
 #include "scenes/scenes.h"
+#include "tests/support/test_driver.h"
 
 namespace playbot {
 
@@ -149,11 +149,11 @@ class Bot {
 
   // --- the app ----------------------------------------------------------------------------
   host::Engine& engine() { return driver_->engine(); }
-  host::FakeAdNetwork& ads() { return driver_->ads(); }
+  support::FakeAdNetwork& ads() { return driver_->ads(); }
 
   void open_app() {
     const std::uint64_t game_seed = rng_();
-    driver_ = std::make_unique<host::headless::Driver>(
+    driver_ = std::make_unique<support::TestDriver>(
         scenes::register_game_scenes, std::string_view{}, [game_seed](host::Engine& e) {
           e.random().seed(game_seed);
           e.locale().set_culture("tr_TR");
@@ -688,7 +688,7 @@ class Bot {
 
   const Options& options_;
   std::mt19937_64 rng_;
-  std::unique_ptr<host::headless::Driver> driver_;
+  std::unique_ptr<support::TestDriver> driver_;
   Figures figures_;
   long step_ = 0;
   bool tracing_ = false;

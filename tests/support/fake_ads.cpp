@@ -1,8 +1,8 @@
-#include "host/fake_ads.h"
+#include "tests/support/fake_ads.h"
 
 #include <algorithm>
 
-namespace host {
+namespace support {
 
 namespace {
 
@@ -100,4 +100,4 @@ std::shared_ptr<BannerView> FakeAdNetwork::visible_banner() {
   return newest != banners_.rend() ? *newest : nullptr;
 }
 
-}  // namespace host
+}  // namespace support

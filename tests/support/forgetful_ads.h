@@ -9,7 +9,7 @@
 
 #include "host/ads.h"
 
-namespace tools {
+namespace support {
 
 class ForgetfulAds final : public host::AdNetwork {
  public:
@@ -29,6 +29,7 @@ class ForgetfulAds final : public host::AdNetwork {
   std::shared_ptr<host::BannerView> visible_banner() override { return nullptr; }
   std::shared_ptr<host::Interstitial> shown_interstitial() override { return nullptr; }
   void close_shown() override {}
+  std::string house_text() const override { return {}; }  // nothing is ever shown
 };
 
-}  // namespace tools
+}  // namespace support

@@ -4,11 +4,15 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "host/ads.h"
 
-namespace host {
+namespace support {
+
+using host::AdNetwork, host::AdPosition, host::AdRequest, host::AdSize, host::BannerView,
+    host::InitializationStatus, host::Interstitial;
 
 class FakeAdNetwork final : public AdNetwork {
  public:
@@ -43,6 +47,9 @@ class FakeAdNetwork final : public AdNetwork {
   std::shared_ptr<BannerView> visible_banner() override;
   std::shared_ptr<Interstitial> shown_interstitial() override { return shown_; }
   void close_shown() override { shown_.reset(); }
+  std::string house_text() const override { return kHouseText; }
+
+  static constexpr const char* kHouseText = "Deneme reklamı";
 
  private:
   std::vector<std::shared_ptr<BannerView>> banners_;
@@ -54,4 +61,4 @@ class FakeAdNetwork final : public AdNetwork {
   bool fail_ = false;
 };
 
-}  // namespace host
+}  // namespace support
