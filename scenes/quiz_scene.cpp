@@ -12,6 +12,7 @@
 #include "game/yonetici2.h"
 #include "host/audio.h"
 #include "host/grid_layout.h"
+#include "host/keys.h"
 #include "scenes/fill_percent.h"
 #include "scenes/fill_tint.h"
 #include "scenes/ladder_marker.h"
@@ -154,7 +155,7 @@ void build_quiz_scene(host::Scene& s) {
   auto& telefon_text = line(s, *box, "Mesaj", {40, 80, 620, 140}, "", 30);
   auto telefon_kapat =
       text_button(s, *box, "Kapat", "KAPAT  [Esc]", {250, 244, 200, 56}, palette::action);
-  telefon_kapat.button.shortcuts = {"Escape"};
+  telefon_kapat.button.shortcuts = {host::keys::kEscape};
 
   auto& seyirci_panel =
       modal(s, root, "SeyirciPaneli", {290, 120, 700, 470}, "SEYİRCİ JOKERİ", box);
@@ -174,7 +175,7 @@ void build_quiz_scene(host::Scene& s) {
   }
   auto seyirci_kapat =
       text_button(s, *box, "Kapat", "KAPAT  [Esc]", {250, 396, 200, 56}, palette::action);
-  seyirci_kapat.button.shortcuts = {"Escape"};
+  seyirci_kapat.button.shortcuts = {host::keys::kEscape};
 
   auto& cekil_panel =
       modal(s, root, "CekilPaneli", {290, 200, 700, 300}, "YARIŞMADAN ÇEKİLDİNİZ", box);
@@ -182,13 +183,13 @@ void build_quiz_scene(host::Scene& s) {
        "Kazandığınız para ekranın altında yazıyor. Tebrikler!", 28);
   auto cekil_tekrar = text_button(s, *box, "TekrarOyna", "TEKRAR OYNA  [Enter]",
                                   {200, 210, 300, 60}, palette::action);
-  cekil_tekrar.button.shortcuts = {"Return"};
+  cekil_tekrar.button.shortcuts = {host::keys::kReturn};
 
   auto& kayip_panel = modal(s, root, "KaybettinPaneli", {290, 200, 700, 300}, "OYUN BİTTİ", box);
   auto& txt_kayip_puan = line(s, *box, "Mesaj", {40, 76, 620, 100}, "", 30);
   auto kayip_tekrar = text_button(s, *box, "TekrarOyna", "TEKRAR OYNA  [Enter]",
                                   {200, 210, 300, 60}, palette::action);
-  kayip_tekrar.button.shortcuts = {"Return"};
+  kayip_tekrar.button.shortcuts = {host::keys::kReturn};
 
   // The manager object and its controller, wired to everything above.
   manager.add<soru>();

@@ -1,6 +1,7 @@
 // The win screen: congratulations, play again, quit.
 
 #include "game/second.h"
+#include "host/keys.h"
 #include "scenes/scene_builders.h"
 #include "scenes/stage.h"
 
@@ -25,10 +26,10 @@ void build_win_scene(host::Scene& s) {
   auto& win = s.add_object("Oyun").add<second>();
   auto again = text_button(s, box, "TekrarOyna", "TEKRAR OYNA  [Enter]", {90, 300, 300, 64},
                            palette::action);
-  again.button.shortcuts = {"Return"};
+  again.button.shortcuts = {host::keys::kReturn};
   again.button.bind(host::ref_to(win), "tekrar_oyna");
   auto quit = text_button(s, box, "Cikis", "ÇIKIŞ  [Esc]", {410, 300, 300, 64}, palette::joker);
-  quit.button.shortcuts = {"Escape"};
+  quit.button.shortcuts = {host::keys::kEscape};
   quit.button.bind(host::ref_to(win), "Cikis");
 
   add_banner(s.add_object("Reklamlar"));

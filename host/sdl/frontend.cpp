@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "host/hit_test.h"
+#include "host/keys.h"
 #include "host/sdl/fonts.h"
 #include "host/sdl/handles.h"
 #include "host/sdl/keys.h"
@@ -239,7 +240,7 @@ struct Frontend::Impl {
   void press_key(std::string_view name) {
     if (name.empty()) return;
     if (engine.ads().shown_interstitial()) {
-      if (name == "Escape") engine.ads().close_shown();
+      if (name == keys::kEscape) engine.ads().close_shown();
       return;
     }
     if (auto button = button_for_key(engine, name)) engine.tap(button);

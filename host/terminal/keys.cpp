@@ -2,10 +2,12 @@
 
 #include <curses.h>
 
+#include "host/keys.h"
+
 namespace host::terminal {
 
 namespace {
-constexpr int kEscape = 27, kCtrlC = 3;
+constexpr int kCtrlC = 3;
 }
 
 KeyPress key_press(int code, bool function_key) {
@@ -15,29 +17,23 @@ KeyPress key_press(int code, bool function_key) {
       case KEY_RESIZE:
         return {Kind::Resize, {}};
       case KEY_ENTER:
-        return {Kind::Named, "Return"};
+        return {Kind::Named, keys::kReturn};
       case KEY_UP:
-        return {Kind::Named, "Up"};
+        return {Kind::Named, keys::kUp};
       case KEY_DOWN:
-        return {Kind::Named, "Down"};
+        return {Kind::Named, keys::kDown};
       case KEY_LEFT:
-        return {Kind::Named, "Left"};
+        return {Kind::Named, keys::kLeft};
       case KEY_RIGHT:
-        return {Kind::Named, "Right"};
+        return {Kind::Named, keys::kRight};
       default:
         return {};
     }
   }
   if (code == 'q' || code == 'Q' || code == kCtrlC) return {Kind::Quit, {}};
-  if (code == kEscape) return {Kind::Named, "Escape"};
-  if (code == '\n' || code == '\r') return {Kind::Named, "Return"};
-  if (code == ' ') return {Kind::Named, "Space"};
-  if (code >= 'a' && code <= 'z')
-    return {Kind::Named, std::string(1, static_cast<char>(code - 'a' + 'A'))};
-  if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) {
-    return {Kind::Named, std::string(1, static_cast<char>(code))};
-  }
-  return {};
+  std::string name = key_of_character(code);
+  if (name.empty()) return {};
+  return {Kind::Named, std::move(name)};
 }
 
 }  // namespace host::terminal

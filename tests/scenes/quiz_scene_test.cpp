@@ -6,6 +6,7 @@
 #include "game/yonetici2.h"
 #include "host/button.h"
 #include "host/hit_test.h"
+#include "host/keys.h"
 #include "scenes/scenes.h"
 #include "tests/support/test_driver.h"
 #include "ui/AnimationController.h"
@@ -18,7 +19,7 @@ class QuizSceneTest : public ::testing::Test {
   yonetici2& game() { return driver.get<yonetici2>("Yonetici"); }
 };
 
-TEST_F(QuizSceneTest, EveryButtonIsBoundToAPublicOperation) {
+TEST_F(QuizSceneTest, EveryButtonIsBoundToAPublicOperationAndItsKeysCanBePressed) {
   for (const char* path : {scenes::kQuizScene, scenes::kWinScene}) {
     driver.engine().load_scene_now(path);
     int buttons = 0;
@@ -30,6 +31,10 @@ TEST_F(QuizSceneTest, EveryButtonIsBoundToAPublicOperation) {
       for (const auto& binding : button->on_tap) {
         EXPECT_TRUE(binding.target->has_operation(binding.operation))
             << path << ": " << o.name() << " -> " << binding.operation;
+      }
+      // A name no front-end reports would leave the button without its key.
+      for (const auto& key : button->shortcuts) {
+        EXPECT_TRUE(host::is_key_name(key)) << path << ": " << o.name() << " key " << key;
       }
     });
     EXPECT_GT(buttons, 0);

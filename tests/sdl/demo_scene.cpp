@@ -3,6 +3,7 @@
 #include "host/button.h"
 #include "host/engine.h"
 #include "host/image.h"
+#include "host/keys.h"
 #include "host/label.h"
 
 namespace demo {
@@ -73,7 +74,7 @@ void stage(host::Scene& s) {
   auto& close = s.add_widget(panel, "Kapat", {240, 330, 200, 60});
   auto& c = close.add<host::Button>();
   c.target_image = host::ref_to(box(close, host::Shape::Rounded));
-  c.shortcuts = {"Escape"};
+  c.shortcuts = {host::keys::kEscape};
   c.bind(self, "close");
   panel.set_active(false);
 }

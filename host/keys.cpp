@@ -1,0 +1,35 @@
+#include "host/keys.h"
+
+#include <array>
+
+namespace host {
+
+namespace {
+constexpr int kEscapeCode = 27;
+constexpr std::array kNamed{keys::kReturn, keys::kEscape, keys::kSpace, keys::kUp,
+                            keys::kDown,   keys::kLeft,   keys::kRight};
+}  // namespace
+
+std::string key_of_character(int code) {
+  if (code >= 'a' && code <= 'z') return std::string(1, static_cast<char>(code - 'a' + 'A'));
+  if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) {
+    return std::string(1, static_cast<char>(code));
+  }
+  if (code == '\n' || code == '\r') return keys::kReturn;
+  if (code == kEscapeCode) return keys::kEscape;
+  if (code == ' ') return keys::kSpace;
+  return {};
+}
+
+bool is_key_name(std::string_view name) {
+  if (name.size() == 1) {
+    const char c = name[0];
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  }
+  for (std::string_view named : kNamed) {
+    if (name == named) return true;
+  }
+  return false;
+}
+
+}  // namespace host

@@ -1,0 +1,27 @@
+#pragma once
+// Key names: what every front-end reports for a key, what scene data lists in Button::shortcuts
+// and what --press takes. One list, so that a key a scene binds is a key a player can press.
+
+#include <string>
+#include <string_view>
+
+namespace host {
+
+namespace keys {
+inline constexpr char kReturn[] = "Return";  // Enter, keypad Enter
+inline constexpr char kEscape[] = "Escape";  // Esc, a phone's back key
+inline constexpr char kSpace[] = "Space";
+inline constexpr char kUp[] = "Up";
+inline constexpr char kDown[] = "Down";
+inline constexpr char kLeft[] = "Left";
+inline constexpr char kRight[] = "Right";
+}  // namespace keys
+
+// The key a typed character stands for: a letter names its capital ("a" and "A" are one key), a
+// digit itself, and space, Enter (CR or LF) and Esc their names. Empty for any other character.
+std::string key_of_character(int code);
+
+// Whether `name` is one of the names above or a capital letter or digit.
+bool is_key_name(std::string_view name);
+
+}  // namespace host
