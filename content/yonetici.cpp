@@ -40,14 +40,14 @@ void yonetici::soru_ekle(int ilk, int son) {
   const auto line = [this](int n) -> const std::string& {
     return sorular.at(static_cast<std::size_t>(n));
   };
-  soru_txt->text = line(ilk);
+  soru_txt->set_text(line(ilk));
   cevap = line(son);
   // Every button is named before any label is set: a fault halfway leaves names, not labels.
   for (std::size_t i = 0; i < 4; ++i) {
     cevap_buttonlari.at(i)->object().set_name(line(ilk + 1 + static_cast<int>(i)));
   }
   for (std::size_t i = 0; i < 4; ++i) {
-    cevap_buttonlari.at(i)->object().label_in_children()->text =
-        line(ilk + 1 + static_cast<int>(i));
+    cevap_buttonlari.at(i)->object().label_in_children()->set_text(
+        line(ilk + 1 + static_cast<int>(i)));
   }
 }

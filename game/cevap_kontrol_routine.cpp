@@ -52,15 +52,15 @@ bool cevap_kontrol_routine::judge() {
   yonetici2& y = *owner;
   const bool match = deger->name() == y.cevapp;
   host::Image& image = *deger->get<host::Image>();
-  eski_renk = image.color;
+  eski_renk = image.color();
   if (match) {
-    image.color = host::colors::green;
+    image.set_color(host::colors::green);
     y.audioSource->play_one_shot(y.alkis, 1);
     y.engine().clock().set_time_scale(0.01f);
     current_wait_ = 0.03f;
     step_ = 2;
   } else {
-    image.color = host::colors::red;
+    image.set_color(host::colors::red);
     y.audioSource->play_one_shot(y.ahh, 1);
     current_wait_ = 0.5f;
     step_ = 3;
@@ -81,10 +81,10 @@ bool cevap_kontrol_routine::pay_and_advance() {
     engine.load_scene("Scenes/SecondScene");  // after this frame: the steps below still run
   }
   engine.log().info("kazandınız");
-  y.paralar.at(static_cast<std::size_t>(y.hangi - 1))->color = host::colors::red;
+  y.paralar.at(static_cast<std::size_t>(y.hangi - 1))->set_color(host::colors::red);
   y.hangi = y.hangi + 1;
   y.soru_ekle(y.hangi);
-  deger->get<host::Image>()->color = eski_renk;
+  deger->get<host::Image>()->set_color(eski_renk);
   engine.log().info("hangi" + std::to_string(y.hangi));
   finish();
   return false;
@@ -92,10 +92,10 @@ bool cevap_kontrol_routine::pay_and_advance() {
 
 bool cevap_kontrol_routine::lose() {
   yonetici2& y = *owner;
-  deger->get<host::Image>()->color = eski_renk;
+  deger->get<host::Image>()->set_color(eski_renk);
   if (y.hangi <= 12) {
     y.kayip_puan = levels::wrong_keep(y.hangi);
-    y.txt_kayip_puan->text = "KAZANDIĞINIZ PARA: " + std::to_string(y.kayip_puan);
+    y.txt_kayip_puan->set_text("KAZANDIĞINIZ PARA: " + std::to_string(y.kayip_puan));
     y.kayipettin_pnl->set_active(true);
   }
   finish();

@@ -62,16 +62,16 @@ void yonetici2::soru_ekle(int hangisi) {
       cevap_buttonlari.at(1)->object().set_name(lists.b->at(at));
       cevap_buttonlari.at(2)->object().set_name(lists.c->at(at));
       cevap_buttonlari.at(3)->object().set_name(lists.d->at(at));
-      soru_txt->text = questions.at(at);
-      sorua_txt->text = lists.a->at(at);
-      sorub_txt->text = lists.b->at(at);
-      soruc_txt->text = lists.c->at(at);
-      sorud_txt->text = lists.d->at(at);
+      soru_txt->set_text(questions.at(at));
+      sorua_txt->set_text(lists.a->at(at));
+      sorub_txt->set_text(lists.b->at(at));
+      soruc_txt->set_text(lists.c->at(at));
+      sorud_txt->set_text(lists.d->at(at));
       cevapp = lists.answers->at(at);
       telefon_yanit = lists.answers->at(at);
       prepare_jokers(hangisi, i);
     }
-    txt_puan->text = kWinningsLead + std::to_string(puan);
+    txt_puan->set_text(kWinningsLead + std::to_string(puan));
     max_time = row.countdown;
     time_left = row.countdown;
     kayip_puan = row.timeout_keep;
@@ -86,13 +86,13 @@ void yonetici2::prepare_jokers(int level, int index) {
   auto& random = engine().random();
 
   if (level <= 2) {
-    telefon_text->text = phone::fixed_message(level, options);
+    telefon_text->set_text(phone::fixed_message(level, options));
   } else {
     const auto& locale = engine().locale();
     auto phone_candidates =
         phone::candidates(level, options, [&](const std::string& s) { return locale.upper(s); });
     int pick = random.range(0, static_cast<int>(phone_candidates.size()));
-    telefon_text->text = phone_candidates.at(static_cast<std::size_t>(pick));
+    telefon_text->set_text(phone_candidates.at(static_cast<std::size_t>(pick)));
   }
 
   const auto& row = levels::row(level);
@@ -116,12 +116,12 @@ void yonetici2::prepare_jokers(int level, int index) {
 void yonetici2::update() {
   const float left = time_left;
   if (left > 0) {
-    timer_txt->text = std::to_string(round_half_even(left));
+    timer_txt->set_text(std::to_string(round_half_even(left)));
     time_left = time_left - engine().clock().delta_time();
     timer_bar->set_fill(time_left / max_time);
   } else {
     kayipettin_pnl->set_active(true);
-    txt_kayip_puan->text = kTimeOutLead + std::to_string(kayip_puan);
+    txt_kayip_puan->set_text(kTimeOutLead + std::to_string(kayip_puan));
   }
 }
 
@@ -131,7 +131,7 @@ std::unique_ptr<host::Routine> yonetici2::cevap_kontrol(Ref<host::Object> deger)
 
 void yonetici2::use_up(host::Button& joker) {
   joker.interactable = false;
-  joker.target_image->color = host::colors::grey;
+  joker.target_image->set_color(host::colors::grey);
 }
 
 void yonetici2::yari_jokeri() {
@@ -139,7 +139,7 @@ void yonetici2::yari_jokeri() {
   int cleared = 0;
   for (const auto& button : cevap_buttonlari) {
     if (button->object().name() == cevapp) continue;
-    button->object().label_in_children()->text.clear();
+    button->object().label_in_children()->set_text({});
     if (++cleared == 2) {
       use_up(*yari_jokr);
       return;

@@ -1,5 +1,6 @@
 #include "host/animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -27,10 +28,28 @@ void Animator::play(const std::string& clip) {
   throw NotSupported("animator has no clip '" + clip + "'");
 }
 
+bool Animator::resting() const {
+  if (current_ == nullptr) return true;
+  if (cycles <= 0 || current_->tweens.empty()) return false;
+  return time_ >= current_->tweens.front().period * static_cast<float>(cycles);
+}
+
 void Animator::update() {
-  if (current_ == nullptr) return;
+  if (resting()) return;
   time_ += engine().clock().delta_time();
+  if (cycles > 0 && !current_->tweens.empty()) {
+    // Rests where a period starts, as it began.
+    time_ = std::min(time_, current_->tweens.front().period * static_cast<float>(cycles));
+  }
   apply();
+  if (resting()) return;
+  // The rate is in scaled time: a slowed clock moves the clip slower and needs fewer frames.
+  const float scale = engine().clock().time_scale();
+  if (frame_rate <= 0) {
+    engine().request_frame(0);
+  } else if (scale > 0) {
+    engine().request_frame(1 / (frame_rate * scale));
+  }
 }
 
 void Animator::apply() {
@@ -51,8 +70,16 @@ void Animator::apply() {
         o.rect().set_scale(value);
         break;
       case TweenProperty::Alpha:
-        if (auto image = o.get<Image>()) image->color.a = value;
-        if (auto label = o.get<Label>()) label->color.a = value;
+        if (auto image = o.get<Image>()) {
+          Color c = image->color();
+          c.a = value;
+          image->set_color(c);
+        }
+        if (auto label = o.get<Label>()) {
+          Color c = label->color();
+          c.a = value;
+          label->set_color(c);
+        }
         break;
     }
   }

@@ -62,6 +62,10 @@ void Component::start_routine(std::unique_ptr<Routine> routine) {
   engine().start_routine(*this, std::move(routine));
 }
 
+void Component::mark_changed() const {
+  if (object_ != nullptr) object_->engine().mark_changed();
+}
+
 void Component::invoke(std::string name, float delay) {
   engine().invoke(*this, std::move(name), delay);
 }

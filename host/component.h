@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/ref.h"
@@ -57,7 +58,18 @@ class Component : public std::enable_shared_from_this<Component> {
   void start_routine(std::unique_ptr<Routine> routine);  // hosted by this component
   void invoke(std::string name, float delay);  // call_any(name) once, delay scaled seconds later
 
+  // Tells the engine that what this component draws changed; nothing while unattached.
+  void mark_changed() const;
+
  protected:
+  // The setters of drawn settings: a new value is stored and marks the picture changed.
+  template <class T, class U>
+  void change(T& field, U&& value) {
+    if (field == value) return;
+    field = std::forward<U>(value);
+    mark_changed();
+  }
+
   void expose(std::string name, std::function<void()> operation);          // public
   void expose_private(std::string name, std::function<void()> operation);  // delayed calls only
 

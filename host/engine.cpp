@@ -72,6 +72,7 @@ void Engine::switch_scene(const std::string& path) {
 
   scene_ = std::make_unique<Scene>(*this, path);
   ++scene_loads_;
+  changed_ = true;
   const SceneData* data = registry_.find(path);
   guard("scene data of " + path, [&] { (*data)(*scene_); });
 
@@ -132,6 +133,7 @@ void Engine::update_tree(Object& object) {
 void Engine::step(float real_seconds) {
   Busy busy(busy_);
   clock_.begin_frame(real_seconds);
+  requested_ = kNever;
 
   auto taps = std::move(taps_);
   taps_.clear();
@@ -150,6 +152,32 @@ void Engine::step(float real_seconds) {
     std::string path = std::exchange(pending_scene_, {});
     switch_scene(path);
   }
+}
+
+void Engine::request_frame(float real_seconds) {
+  requested_ = std::min(requested_, real_seconds > 0 ? real_seconds : 0.0f);  // NaN: now
+}
+
+float Engine::next_frame_in() const {
+  if (!taps_.empty() || !pending_scene_.empty()) return 0;
+  float soonest = requested_;
+  const double now = clock_.time();
+  const float scale = clock_.time_scale();
+  // Work due now (made this frame, it waits for the next one) wants the next frame at once.
+  auto consider = [&](double due) {
+    if (due <= now) {
+      soonest = 0;
+    } else if (scale > 0) {
+      soonest = std::min(soonest, static_cast<float>((due - now) / scale));
+    }
+  };
+  for (const auto& r : routines_) {
+    if (!r->finished && r->host) consider(r->due);
+  }
+  for (const auto& d : invokes_) {
+    if (d.host) consider(d.due);
+  }
+  return soonest;
 }
 
 void Engine::start_routine(Component& host, std::unique_ptr<Routine> routine) {

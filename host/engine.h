@@ -9,9 +9,21 @@
 //   4. routines and delayed calls that are due
 //   5. the scene switch, if one was requested
 //
+// The frame on demand (docs/ARCHITECTURE.md, "The frame"). A front-end waits for input or for
+// next_frame_in(), then steps with the real time since the last step, and draws only when
+// picture_changed(), calling picture_drawn() once the picture is shown:
+//   next_frame_in()     real seconds until a frame is due: a queued tap or scene load (0), the
+//                       next routine step or delayed call, or a frame a component asked for
+//                       with request_frame() during the last step; kNever when only input can
+//                       change anything
+//   picture_changed()   a widget setter, a show or hide, a move or a scene load since the last
+//                       drawing; a front-end adds its own reasons (a resize, an exposed window)
+// A front-end that steps every 1/60 s anyway sees the same game: these only say when to skip.
+//
 // Every entry point into component code runs inside guard(): an exception is caught, one log
 // line names it and where it happened, and the frame goes on. Writes made before it stay.
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,7 +78,17 @@ class Engine {
   template <class F>
   void for_each_object(F&& visit);
 
-  void step(float real_seconds);        // one frame
+  void step(float real_seconds);  // one frame
+  static constexpr float kNever = std::numeric_limits<float>::infinity();
+  float next_frame_in() const;
+  void request_frame(float real_seconds);  // from a component: the next frame within that
+  bool picture_changed() const { return changed_; }
+  void mark_changed() { changed_ = true; }
+  void picture_drawn() { changed_ = false; }
+  // Device pixels per canvas unit, set by the front-end: lets presentation ask for a frame when
+  // a move becomes visible rather than every frame.
+  float pixels_per_unit() const { return pixels_per_unit_; }
+  void set_pixels_per_unit(float scale) { pixels_per_unit_ = scale > 0 ? scale : 1; }
   void tap(const Ref<Button>& button);  // queued for the next frame's input step
 
   // Routines and delayed calls, hosted by a component and gone with it.
@@ -118,6 +140,9 @@ class Engine {
   bool quit_requested_ = false;
   int busy_ = 0;  // inside a frame or a scene switch
   long scene_loads_ = 0;
+  bool changed_ = true;
+  float requested_ = kNever;  // by components during the last step
+  float pixels_per_unit_ = 1;
 
   std::vector<Ref<Button>> taps_;
   std::vector<std::shared_ptr<RunningRoutine>> routines_;

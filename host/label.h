@@ -1,5 +1,6 @@
 #pragma once
-// A text label: UTF-8 text drawn in its object's rectangle.
+// A text label: UTF-8 text drawn in its object's rectangle. Its setters mark the picture
+// changed (see Engine::picture_changed) when they change what is drawn.
 
 #include <string>
 
@@ -12,12 +13,26 @@ enum class Align { Left, Center, Right };
 
 class Label final : public Component {
  public:
-  std::string text;
-  Color color = colors::white;
-  float size = 28;  // pixel height on the design canvas
-  Align align = Align::Center;
-  bool bold = false;
-  bool wrap = true;  // word-wrap to the rectangle's width
+  const std::string& text() const { return text_; }
+  void set_text(std::string text) { change(text_, std::move(text)); }
+  const Color& color() const { return color_; }
+  void set_color(Color color) { change(color_, color); }
+  float size() const { return size_; }  // pixel height on the design canvas
+  void set_size(float size) { change(size_, size); }
+  Align align() const { return align_; }
+  void set_align(Align align) { change(align_, align); }
+  bool bold() const { return bold_; }
+  void set_bold(bool bold) { change(bold_, bold); }
+  bool wrap() const { return wrap_; }  // word-wrap to the rectangle's width
+  void set_wrap(bool wrap) { change(wrap_, wrap); }
+
+ private:
+  std::string text_;
+  Color color_ = colors::white;
+  float size_ = 28;
+  Align align_ = Align::Center;
+  bool bold_ = false;
+  bool wrap_ = true;
 };
 
 }  // namespace host

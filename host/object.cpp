@@ -24,6 +24,7 @@ void Object::set_active(bool active) {
   if (active == active_) return;
   bool was_shown = active_in_hierarchy();
   active_ = active;
+  engine_.mark_changed();
   if (was_shown && !active) propagate_disable();
 }
 
@@ -43,6 +44,7 @@ Object& Object::add_child(std::string name, bool rect, Rect local) {
   auto child = std::make_shared<Object>(engine_, std::move(name), rect, local);
   child->parent_ = this;
   children_.push_back(child);
+  engine_.mark_changed();
   return *child;
 }
 

@@ -7,14 +7,29 @@
 namespace host {
 
 void RectTransform::set_position(Vec2 p) {
+  if (p == position()) return;
   local_.x = p.x;
   local_.y = p.y;
+  owner_.engine().mark_changed();
+}
+
+void RectTransform::set_scale(float s) {
+  if (s == scale_) return;
+  scale_ = s;
+  owner_.engine().mark_changed();
+}
+
+void RectTransform::set_offset(Vec2 o) {
+  if (o == offset_) return;
+  offset_ = o;
+  owner_.engine().mark_changed();
 }
 
 void RectTransform::set_size(Vec2 size) {
   if (size.x == local_.w && size.y == local_.h) return;
   local_.w = size.x;
   local_.h = size.y;
+  owner_.engine().mark_changed();
   for (std::size_t i = 0; i < owner_.components().size(); ++i) {
     auto keep = owner_.components()[i];
     owner_.engine().guard("on_rect_size_changed", [&] { keep->on_rect_size_changed(); });

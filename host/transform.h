@@ -1,6 +1,7 @@
 #pragma once
 // Where an object sits. Plain objects carry a Transform; widgets carry a RectTransform, placed
 // on the 1280x720 design canvas relative to the top-left corner of their parent's rectangle.
+// Every setter that moves a widget marks the picture changed.
 
 #include "host/geometry.h"
 
@@ -26,9 +27,9 @@ class RectTransform final : public Transform {
   Rect local() const { return local_; }
 
   float scale() const { return scale_; }  // about the rectangle's centre, inherited by children
-  void set_scale(float s) { scale_ = s; }
+  void set_scale(float s);
   Vec2 offset() const { return offset_; }  // animation offset, added to the position
-  void set_offset(Vec2 o) { offset_ = o; }
+  void set_offset(Vec2 o);
 
   Rect world_rect() const;  // on the canvas, after the parents' placement and scale
   float world_scale() const;

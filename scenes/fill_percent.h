@@ -17,7 +17,7 @@ class FillPercent : public host::Component {
 
   void update() override {
     const long percent = std::lround(bar->fill() * 100);
-    object().get<host::Label>()->text = '%' + std::to_string(percent);  // Turkish: %45
+    object().get<host::Label>()->set_text('%' + std::to_string(percent));  // Turkish: %45
   }
 };
 

@@ -16,8 +16,8 @@ class FillTint : public host::Component {
     auto image = object().get<host::Image>();
     const float f = image->fill();
     auto mix = [f](float a, float b) { return b + (a - b) * f; };
-    image->color = {mix(full.r, empty.r), mix(full.g, empty.g), mix(full.b, empty.b),
-                    mix(full.a, empty.a)};
+    image->set_color(
+        {mix(full.r, empty.r), mix(full.g, empty.g), mix(full.b, empty.b), mix(full.a, empty.a)});
   }
 };
 

@@ -24,10 +24,10 @@ void build(host::Scene& scene, const std::shared_ptr<const host::TextResource>& 
   auto& canvas = stage::canvas(scene);
 
   auto& title = scene.add_widget(canvas, "Baslik", kTitle).add<host::Label>();
-  title.text = "SORU DOSYASI";
-  title.color = stage::palette::gold;
-  title.size = 32;
-  title.bold = true;
+  title.set_text("SORU DOSYASI");
+  title.set_color(stage::palette::gold);
+  title.set_size(32);
+  title.set_bold(true);
 
   auto& y = scene.add_object("Yonetici").add<yonetici>();
   y.soru_txt = host::ref_to(stage::question_box(scene, canvas, "Soru", kQuestion));

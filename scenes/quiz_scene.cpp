@@ -41,15 +41,15 @@ struct Jokers {
 host::Object& modal(host::Scene& s, host::Object& canvas, std::string name, Rect box_rect,
                     std::string title, host::Object*& box) {
   auto& panel = s.add_widget(canvas, std::move(name), {0, 0, 1280, 720});
-  panel.add<host::Image>().color = palette::dim;
+  panel.add<host::Image>().set_color(palette::dim);
   auto& frame = s.add_widget(panel, "Kutu", box_rect);
   framed(frame, palette::panel, host::Shape::Rounded, palette::gold, 3);
   auto& heading = s.add_widget(frame, "Baslik", {20, 14, box_rect.w - 40, 44});
   auto& label = heading.add<host::Label>();
-  label.text = std::move(title);
-  label.color = palette::gold;
-  label.size = 30;
-  label.bold = true;
+  label.set_text(std::move(title));
+  label.set_color(palette::gold);
+  label.set_size(30);
+  label.set_bold(true);
   box = &frame;
   panel.set_active(false);
   return panel;
@@ -58,8 +58,8 @@ host::Object& modal(host::Scene& s, host::Object& canvas, std::string name, Rect
 host::Label& line(host::Scene& s, host::Object& parent, std::string name, Rect rect,
                   std::string text, float size) {
   auto& label = s.add_widget(parent, std::move(name), rect).add<host::Label>();
-  label.text = std::move(text);
-  label.size = size;
+  label.set_text(std::move(text));
+  label.set_size(size);
   return label;
 }
 
@@ -71,9 +71,9 @@ void build_quiz_scene(host::Scene& s) {
   auto& root = canvas(s);
 
   auto& title = line(s, root, "Baslik", {24, 8, 330, 44}, "BİLGİ YARIŞMASI", 30);
-  title.color = palette::gold;
-  title.bold = true;
-  title.align = host::Align::Left;
+  title.set_color(palette::gold);
+  title.set_bold(true);
+  title.set_align(host::Align::Left);
 
   // Jokers, each with its key on it.
   Jokers jokers{
@@ -91,10 +91,10 @@ void build_quiz_scene(host::Scene& s) {
   auto& clock = s.add_widget(root, "Sure", {800, 56, 120, 72});
   framed(clock, palette::box, host::Shape::Rounded, palette::gold, 3, false);
   auto& timer_txt = line(s, clock, "Sayi", {0, 0, 120, 72}, "15", 44);
-  timer_txt.bold = true;
+  timer_txt.set_bold(true);
   auto& bar_object = s.add_widget(root, "SureCubugu", {40, 138, 880, 14});
   auto& bar = bar_object.add<host::Image>();
-  bar.fill_direction = host::FillDirection::Horizontal;
+  bar.set_fill_direction(host::FillDirection::Horizontal);
   bar.raycast_target = false;
   bar_object.add<FillTint>();
 
@@ -118,8 +118,8 @@ void build_quiz_scene(host::Scene& s) {
   }
 
   auto& winnings = line(s, root, "Kazanc", {40, 590, 880, 44}, "", 28);
-  winnings.color = palette::gold;
-  winnings.bold = true;
+  winnings.set_color(palette::gold);
+  winnings.set_bold(true);
 
   // The prize ladder, level 1 at the bottom; safe amounts in gold.
   auto& ladder = s.add_widget(root, "Odul", {960, 64, 296, 600});
@@ -136,14 +136,14 @@ void build_quiz_scene(host::Scene& s) {
     const bool safe = level == kSafeLevels[0] || level == kSafeLevels[1];
     // The amount is the ladder label the game colours; the level number stays as it is.
     auto& amount = entry.add<host::Label>();
-    amount.text = kLadder[i];
-    amount.size = 26;
-    amount.align = host::Align::Right;
-    amount.color = safe ? palette::gold : host::colors::white;
-    amount.bold = safe;
+    amount.set_text(kLadder[i]);
+    amount.set_size(26);
+    amount.set_align(host::Align::Right);
+    amount.set_color(safe ? palette::gold : host::colors::white);
+    amount.set_bold(safe);
     auto& number = line(s, entry, "No", {14, 0, 50, 46}, std::to_string(level), 24);
-    number.align = host::Align::Left;
-    number.color = palette::frame;
+    number.set_align(host::Align::Left);
+    number.set_color(palette::frame);
     paralar.push_back(host::ref_to(amount));
     marker.entries.push_back(entry.ref());
   }
@@ -166,12 +166,13 @@ void build_quiz_scene(host::Scene& s) {
     auto& well = s.add_widget(*box, std::string("Sutun") + kLetters[i], {x, 100, 90, 236});
     framed(well, palette::box, host::Shape::Rectangle, palette::frame, 2);
     auto& fill = s.add_widget(well, "Cubuk", {4, 4, 82, 228}).add<host::Image>();
-    fill.color = palette::gold;
-    fill.fill_direction = host::FillDirection::Vertical;
+    fill.set_color(palette::gold);
+    fill.set_fill_direction(host::FillDirection::Vertical);
     barlar.push_back(host::ref_to(fill));
     auto& share = line(s, *box, std::string("Oran") + kLetters[i], {x - 10, 64, 110, 34}, "", 24);
     share.object().add<FillPercent>().bar = host::ref_to(fill);
-    line(s, *box, std::string("Harf") + kLetters[i], {x, 340, 90, 40}, kLetters[i], 30).bold = true;
+    line(s, *box, std::string("Harf") + kLetters[i], {x, 340, 90, 40}, kLetters[i], 30)
+        .set_bold(true);
   }
   auto seyirci_kapat =
       text_button(s, *box, "Kapat", "KAPAT  [Esc]", {250, 396, 200, 56}, palette::action);

@@ -38,6 +38,9 @@ void add_title_animation(host::Object& title) {
   auto& animator = title.add<host::Animator>();
   animator.clips = {{"nabiz", {{host::TweenProperty::Scale, 1.0f, 1.04f, 3.0f}}}};
   animator.default_clip = "nabiz";
+  // Decoration: two beats when the quiz opens, then still, so a waiting game can sleep.
+  animator.cycles = 2;
+  animator.frame_rate = 30;
   title.add<AnimationController>();
 }
 

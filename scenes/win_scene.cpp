@@ -15,13 +15,13 @@ void build_win_scene(host::Scene& s) {
   framed(box, palette::panel, host::Shape::Rounded, palette::gold, 4, false);
 
   auto& title = s.add_widget(box, "Tebrikler", {40, 40, 720, 80}).add<host::Label>();
-  title.text = "TEBRİKLER!";
-  title.size = 64;
-  title.bold = true;
-  title.color = palette::gold;
+  title.set_text("TEBRİKLER!");
+  title.set_size(64);
+  title.set_bold(true);
+  title.set_color(palette::gold);
   auto& text = s.add_widget(box, "Mesaj", {40, 140, 720, 110}).add<host::Label>();
-  text.text = "On iki soruyu da bildiniz ve 1.000.000 kazandınız!";
-  text.size = 34;
+  text.set_text("On iki soruyu da bildiniz ve 1.000.000 kazandınız!");
+  text.set_size(34);
 
   auto& win = s.add_object("Oyun").add<second>();
   auto again = text_button(s, box, "TekrarOyna", "TEKRAR OYNA  [Enter]", {90, 300, 300, 64},

@@ -39,7 +39,7 @@ class Driver {
   T& get(std::string_view name) {
     return *object(name).get<T>();
   }
-  const std::string& text(std::string_view name) { return get<Label>(name).text; }
+  const std::string& text(std::string_view name) { return get<Label>(name).text(); }
 
   // Queues a tap on the named button for the next frame. False when that button would ignore it.
   bool tap(std::string_view button);

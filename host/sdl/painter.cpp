@@ -115,8 +115,8 @@ namespace {
 bool covers_canvas(Object& o) {
   if (!o.active_self() || !o.has_rect()) return false;
   auto image = o.get<Image>();
-  if (!image || image->color.a < 1 || image->shape != Shape::Rectangle) return false;
-  if (image->fill_direction != FillDirection::None && image->fill() < 1) return false;
+  if (!image || image->color().a < 1 || image->shape() != Shape::Rectangle) return false;
+  if (image->fill_direction() != FillDirection::None && image->fill() < 1) return false;
   const Rect r = o.rect().world_rect();
   return r.x <= 0 && r.y <= 0 && r.x + r.w >= kCanvasWidth && r.y + r.h >= kCanvasHeight;
 }
@@ -146,7 +146,8 @@ void Painter::draw_object(Object& object) {
     if (auto image = object.get<Image>()) draw_image(*image, world, scale);
     if (auto label = object.get<Label>()) {
       draw_text(world, scale,
-                {label->text, label->size, label->color, label->bold, label->align, label->wrap});
+                {label->text(), label->size(), label->color(), label->bold(), label->align(),
+                 label->wrap()});
     }
   }
   for (const auto& child : object.children()) draw_object(*child);
@@ -154,25 +155,25 @@ void Painter::draw_object(Object& object) {
 
 void Painter::draw_image(const Image& image, Rect world, float scale) {
   const Rect r = letterbox_.to_window(world);
-  if (!drawable(r) || !(image.outline_width * scale < 1e6f)) return;
-  const Polygon shape = shape_polygon(image.shape, r, kMaxRadius * scale * letterbox_.scale);
+  if (!drawable(r) || !(image.outline_width() * scale < 1e6f)) return;
+  const Polygon shape = shape_polygon(image.shape(), r, kMaxRadius * scale * letterbox_.scale);
   if (shape.empty()) return;
   const float limit = 0.45f * std::min(r.w, r.h);  // an outline never eats the whole shape
-  const float width = std::min(image.outline_width * scale * letterbox_.scale, limit);
-  const bool framed = image.outline.a > 0 && width > 0;
+  const float width = std::min(image.outline_width() * scale * letterbox_.scale, limit);
+  const bool framed = image.outline().a > 0 && width > 0;
   const Polygon body = framed ? inset(shape, width) : shape;
-  if (image.color.a > 0)
-    fill(clip_to_fill(body, r, image.fill_direction, image.fill()), image.color);
-  if (framed) ring(shape, body, image.outline);
+  if (image.color().a > 0)
+    fill(clip_to_fill(body, r, image.fill_direction(), image.fill()), image.color());
+  if (framed) ring(shape, body, image.outline());
 }
 
 void Painter::draw_box(Rect canvas_rect, Shape shape, Color color, Color outline,
                        float outline_width) {
   Image look;
-  look.shape = shape;
-  look.color = color;
-  look.outline = outline;
-  look.outline_width = outline_width;
+  look.set_shape(shape);
+  look.set_color(color);
+  look.set_outline(outline);
+  look.set_outline_width(outline_width);
   draw_image(look, canvas_rect, 1);
 }
 

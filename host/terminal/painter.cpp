@@ -88,22 +88,22 @@ class Painter {
   // Returns the cells inside the image's frame.
   CellRect image(const Image& image, const CellRect& cells, const CellRect& clip) {
     const CellRect shown = cells.intersect(clip);
-    if (image.color.a > 0) {
-      switch (image.fill_direction) {
+    if (image.color().a > 0) {
+      switch (image.fill_direction()) {
         case FillDirection::None:
-          screen_.paint(shown, image.color);
+          screen_.paint(shown, image.color());
           break;
         // A bar fills what shows of it: a frame it sits in may have taken some of its cells.
         case FillDirection::Horizontal:
-          horizontal_bar(shown, image.fill(), image.color);
+          horizontal_bar(shown, image.fill(), image.color());
           break;
         case FillDirection::Vertical:
-          vertical_bar(shown, image.fill(), image.color);
+          vertical_bar(shown, image.fill(), image.color());
           break;
       }
     }
-    if (!(image.outline.a > 0) || !(image.outline_width > 0)) return cells;
-    return frame(cells, image.shape, image.outline, clip);
+    if (!(image.outline().a > 0) || !(image.outline_width() > 0)) return cells;
+    return frame(cells, image.shape(), image.outline(), clip);
   }
 
   CellRect frame(const CellRect& cells, Shape shape, Color outline, const CellRect& clip) {
@@ -157,9 +157,9 @@ class Painter {
   }
 
   void label(const Label& label, const Rect& world, const CellRect& area) {
-    if (label.text.empty() || !(label.color.a > 0) || area.empty()) return;
-    const auto lines = label.wrap ? wrap(label.text, area.cols, area.rows)
-                                  : cut_lines(label.text, area.cols, area.rows);
+    if (label.text().empty() || !(label.color().a > 0) || area.empty()) return;
+    const auto lines = label.wrap() ? wrap(label.text(), area.cols, area.rows)
+                                    : cut_lines(label.text(), area.cols, area.rows);
     const int n = static_cast<int>(lines.size());
     // Around the rectangle's centre, as the window draws it, but inside the cells.
     const float centre_row = grid_.row_of(world.y + world.h / 2);
@@ -170,12 +170,12 @@ class Painter {
       const auto& line = lines[static_cast<std::size_t>(i)];
       const int w = text_width(line);
       int col = area.col;
-      if (label.align == Align::Right) col = std::max(area.col, area.right() - w);
-      if (label.align == Align::Center) {
+      if (label.align() == Align::Right) col = std::max(area.col, area.right() - w);
+      if (label.align() == Align::Center) {
         col = within(static_cast<int>(std::floor(centre_col - w / 2.0f + 0.5f)), area.col,
                      area.right() - w);
       }
-      screen_.write(col, top + i, line, label.color, label.bold, area);
+      screen_.write(col, top + i, line, label.color(), label.bold(), area);
     }
   }
 

@@ -29,7 +29,7 @@ struct Wiring {
 void build(host::Scene& s, const Wiring& w) {
   auto& canvas = s.add_widget("Canvas", {0, 0, 1280, 720});
   auto& question = s.add_widget(canvas, "Soru", {40, 200, 1200, 170}).add<host::Label>();
-  question.text = "eski soru";
+  question.set_text("eski soru");
   auto& y = s.add_object("Yonetici").add<yonetici>();
   if (w.has_file)
     y.metin_belgesi_sorular = host::make_text_resource("sorular.txt", std::string(w.file));
@@ -40,7 +40,7 @@ void build(host::Scene& s, const Wiring& w) {
     auto& box = s.add_widget(options, letter, {0, 50.0f * i, 600, 50});
     auto& button = box.add<host::Button>();
     if (i != w.unlabelled) {
-      s.add_widget(box, "Metin", {80, 0, 500, 50}).add<host::Label>().text = "eski " + letter;
+      s.add_widget(box, "Metin", {80, 0, 500, 50}).add<host::Label>().set_text("eski " + letter);
     }
     if (static_cast<std::size_t>(i) < w.buttons) y.cevap_buttonlari.push_back(host::ref_to(button));
   }
@@ -54,7 +54,7 @@ class YoneticiTest : public ::testing::Test {
     driver->step();
   }
   yonetici& y() { return *driver->find_any("Yonetici")->get<yonetici>(); }
-  std::string question() { return driver->find_any("Soru")->get<host::Label>()->text; }
+  std::string question() { return driver->find_any("Soru")->get<host::Label>()->text(); }
   Lines names() {
     Lines out;
     for (const auto& box : driver->find_any("Secenekler")->children()) out.push_back(box->name());
@@ -64,7 +64,7 @@ class YoneticiTest : public ::testing::Test {
     Lines out;
     for (const auto& box : driver->find_any("Secenekler")->children()) {
       auto label = box->label_in_children();
-      out.push_back(label ? label->text : kNoLabel);
+      out.push_back(label ? label->text() : kNoLabel);
     }
     return out;
   }

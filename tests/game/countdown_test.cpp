@@ -6,7 +6,7 @@ namespace {
 
 TEST_F(QuizTest, FirstFrameShowsTheFullLengthThenCounts) {
   driver.step(0.25f);
-  EXPECT_EQ(game().timer_txt->text, "15");
+  EXPECT_EQ(game().timer_txt->text(), "15");
   EXPECT_FLOAT_EQ(game().time_left, 14.75f);
   EXPECT_FLOAT_EQ(game().timer_bar->fill(), 14.75f / 15);
 }
@@ -21,7 +21,7 @@ class CountdownLabelTest : public QuizTest, public ::testing::WithParamInterface
 TEST_P(CountdownLabelTest, ShowsTheValueBeforeSubtractionRoundedHalfToEven) {
   game().time_left = GetParam().left;
   driver.step(0.1f);
-  EXPECT_EQ(game().timer_txt->text, GetParam().shown);
+  EXPECT_EQ(game().timer_txt->text(), GetParam().shown);
   EXPECT_FLOAT_EQ(game().time_left, GetParam().left - 0.1f);
 }
 
@@ -33,13 +33,13 @@ INSTANTIATE_TEST_SUITE_P(Values, CountdownLabelTest,
 TEST_F(QuizTest, TheFrameThatEndsTheCountdownEmptiesTheBarAndTheNextOpensTheLoss) {
   game().time_left = 0.3f;
   driver.step(0.5f);
-  EXPECT_EQ(game().timer_txt->text, "0");
+  EXPECT_EQ(game().timer_txt->text(), "0");
   EXPECT_FLOAT_EQ(game().time_left, -0.2f);
   EXPECT_EQ(game().timer_bar->fill(), 0);
   EXPECT_FALSE(shown(game().kayipettin_pnl));
   driver.step(kFrame);
   EXPECT_TRUE(shown(game().kayipettin_pnl));
-  EXPECT_EQ(game().timer_txt->text, "0");  // not written in a time-out
+  EXPECT_EQ(game().timer_txt->text(), "0");  // not written in a time-out
 }
 
 TEST_F(QuizTest, ExactlyZeroIsATimeOutAndThePanelComesBackEveryFrame) {
@@ -48,10 +48,10 @@ TEST_F(QuizTest, ExactlyZeroIsATimeOutAndThePanelComesBackEveryFrame) {
   EXPECT_TRUE(shown(game().kayipettin_pnl));
   EXPECT_EQ(game().time_left, 0);
   game().kayipettin_pnl->set_active(false);
-  game().txt_kayip_puan->text = "";
+  game().txt_kayip_puan->set_text("");
   driver.step(kFrame);
   EXPECT_TRUE(shown(game().kayipettin_pnl));
-  EXPECT_EQ(game().txt_kayip_puan->text, "MALESEF SÜRE DOLDU. KAZANDIĞINIZ PARA: 0");
+  EXPECT_EQ(game().txt_kayip_puan->text(), "MALESEF SÜRE DOLDU. KAZANDIĞINIZ PARA: 0");
 }
 
 TEST_F(QuizTest, AMissingLabelFreezesTheCountdownButAMissingBarDoesNot) {

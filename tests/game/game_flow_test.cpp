@@ -10,7 +10,7 @@ constexpr std::array<int, 12> kLadder{500,   1000,  2000,  3000,   5000,   7500,
 
 TEST_F(QuizTest, AWholeGameOfRightAnswersClimbsTheLadderToTheWinScreen) {
   EXPECT_EQ(game().hangi, 1);
-  EXPECT_EQ(game().txt_puan->text, "KAZANDIĞINIZ PARA: 0");
+  EXPECT_EQ(game().txt_puan->text(), "KAZANDIĞINIZ PARA: 0");
   EXPECT_EQ(game().max_time, 15);
   auto paralar = game().paralar;
 
@@ -19,9 +19,9 @@ TEST_F(QuizTest, AWholeGameOfRightAnswersClimbsTheLadderToTheWinScreen) {
     if (level < 12) {
       EXPECT_EQ(game().hangi, level + 1);
       EXPECT_EQ(game().puan, kLadder[static_cast<std::size_t>(level - 1)]);
-      EXPECT_EQ(game().txt_puan->text, "KAZANDIĞINIZ PARA: " + std::to_string(game().puan));
+      EXPECT_EQ(game().txt_puan->text(), "KAZANDIĞINIZ PARA: " + std::to_string(game().puan));
       for (int i = 0; i < 12; ++i) {
-        EXPECT_EQ(paralar[static_cast<std::size_t>(i)]->color == host::colors::red, i < level)
+        EXPECT_EQ(paralar[static_cast<std::size_t>(i)]->color() == host::colors::red, i < level)
             << "after level " << level << ", ladder entry " << i;
       }
     }
@@ -38,7 +38,7 @@ TEST_F(QuizTest, AWholeGameOfRightAnswersClimbsTheLadderToTheWinScreen) {
   EXPECT_EQ(game().hangi, 1);
   EXPECT_EQ(game().puan, 0);
   EXPECT_EQ(game().max_time, 15);
-  EXPECT_EQ(game().timer_txt->text, "15");
+  EXPECT_EQ(game().timer_txt->text(), "15");
   for (const auto& joker : {game().yari_jokr, game().telefon_button, game().seyirci_button,
                             game().cekiliyorum_button}) {
     EXPECT_TRUE(joker->interactable);
@@ -47,7 +47,7 @@ TEST_F(QuizTest, AWholeGameOfRightAnswersClimbsTheLadderToTheWinScreen) {
 
 TEST_F(QuizTest, TheTwelfthRightAnswerPaysTheMillionAndRequestsTheWinScene) {
   reach(12);
-  const std::string question = game().soru_txt->text;
+  const std::string question = game().soru_txt->text();
   // Stepped by hand: the runner would switch scenes at the end of this very frame.
   auto check = game().cevap_kontrol(answer_button(true)->object().ref());
   ASSERT_TRUE(check->advance());
@@ -56,8 +56,8 @@ TEST_F(QuizTest, TheTwelfthRightAnswerPaysTheMillionAndRequestsTheWinScene) {
   EXPECT_EQ(game().hangi, 13);
   EXPECT_EQ(game().puan, 1000000);
   EXPECT_EQ(game().time_left, 0);
-  EXPECT_EQ(game().soru_txt->text, question);
-  EXPECT_EQ(game().paralar[11]->color, host::colors::red);
+  EXPECT_EQ(game().soru_txt->text(), question);
+  EXPECT_EQ(game().paralar[11]->color(), host::colors::red);
   EXPECT_TRUE(engine().load_pending());
   EXPECT_EQ(factor(), 1);
   EXPECT_THROW(check->reset(), host::NotSupported);
@@ -73,12 +73,12 @@ class WrongAnswerTest : public QuizTest, public ::testing::WithParamInterface<En
 TEST_P(WrongAnswerTest, KeepsTheSafeAmountPassed) {
   reach(GetParam().level);
   auto button = answer_button(false);
-  const host::Color before = button->target_image->color;
+  const host::Color before = button->target_image->color();
   answer(false);
   EXPECT_EQ(game().kayip_puan, GetParam().kept);
-  EXPECT_EQ(game().txt_kayip_puan->text, "KAZANDIĞINIZ PARA: " + std::to_string(GetParam().kept));
+  EXPECT_EQ(game().txt_kayip_puan->text(), "KAZANDIĞINIZ PARA: " + std::to_string(GetParam().kept));
   EXPECT_TRUE(shown(game().kayipettin_pnl));
-  EXPECT_EQ(button->target_image->color, before);
+  EXPECT_EQ(button->target_image->color(), before);
   EXPECT_EQ(game().hangi, GetParam().level);
 }
 
@@ -92,7 +92,7 @@ TEST_P(TimeOutTest, ShowsTheTimeOutMessageWithTheLevelsAmount) {
   reach(GetParam().level);
   EXPECT_FALSE(shown(game().kayipettin_pnl));
   run_until([&] { return shown(game().kayipettin_pnl); }, 200);
-  EXPECT_EQ(game().txt_kayip_puan->text,
+  EXPECT_EQ(game().txt_kayip_puan->text(),
             "MALESEF SÜRE DOLDU. KAZANDIĞINIZ PARA: " + std::to_string(GetParam().kept));
 }
 
@@ -102,10 +102,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, TimeOutTest,
 TEST_F(QuizTest, TimeOutAfterAWrongAnswerNamesTheWrongAnswersAmount) {
   reach(7);
   answer(false);
-  EXPECT_EQ(game().txt_kayip_puan->text, "KAZANDIĞINIZ PARA: 1000");
+  EXPECT_EQ(game().txt_kayip_puan->text(), "KAZANDIĞINIZ PARA: 1000");
   run_until([&] { return game().time_left <= 0; }, 200);
   driver.step(kFrame);
-  EXPECT_EQ(game().txt_kayip_puan->text, "MALESEF SÜRE DOLDU. KAZANDIĞINIZ PARA: 1000");
+  EXPECT_EQ(game().txt_kayip_puan->text(), "MALESEF SÜRE DOLDU. KAZANDIĞINIZ PARA: 1000");
 }
 
 TEST_F(QuizTest, TapsDuringAnAnswerCheckAreIgnored) {

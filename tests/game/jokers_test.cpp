@@ -6,7 +6,7 @@
 namespace {
 
 std::array<std::string, 4> option_labels(yonetici2& g) {
-  return {g.sorua_txt->text, g.sorub_txt->text, g.soruc_txt->text, g.sorud_txt->text};
+  return {g.sorua_txt->text(), g.sorub_txt->text(), g.soruc_txt->text(), g.sorud_txt->text()};
 }
 
 struct FiftyCase {
@@ -35,7 +35,7 @@ TEST_P(FiftyFiftyTest, ClearsTheFirstTwoWrongOptions) {
     EXPECT_EQ(game().cevap_buttonlari[j]->object().name(), names[j]);  // names stay
   }
   EXPECT_FALSE(game().yari_jokr->interactable);
-  EXPECT_EQ(game().yari_jokr->target_image->color, host::colors::grey);
+  EXPECT_EQ(game().yari_jokr->target_image->color(), host::colors::grey);
   EXPECT_FALSE(press_key("Y"));  // used up
 }
 
@@ -49,20 +49,20 @@ TEST_F(QuizTest, AClearedOptionIsStillJudgedByItsName) {
   ASSERT_TRUE(press_key("Y"));
   host::Ref<host::Button> cleared;
   for (const auto& b : game().cevap_buttonlari) {
-    if (b->object().label_in_children()->text.empty()) cleared = b;
+    if (b->object().label_in_children()->text().empty()) cleared = b;
   }
   ASSERT_TRUE(cleared);
   engine().tap(cleared);
   run_until([&] { return shown(game().kayipettin_pnl); });
-  EXPECT_EQ(game().txt_kayip_puan->text, "KAZANDIĞINIZ PARA: 0");
+  EXPECT_EQ(game().txt_kayip_puan->text(), "KAZANDIĞINIZ PARA: 0");
 }
 
 TEST_F(QuizTest, FiftyFiftyWithFewerThanTwoWrongOptionsStaysAvailable) {
   for (const auto& b : game().cevap_buttonlari) b->object().set_name(game().cevapp);
   game().cevap_buttonlari[3]->object().set_name("başka");
   ASSERT_TRUE(press_key("Y"));
-  EXPECT_TRUE(game().sorua_txt->text.size() > 0);
-  EXPECT_TRUE(game().sorud_txt->text.empty());
+  EXPECT_TRUE(game().sorua_txt->text().size() > 0);
+  EXPECT_TRUE(game().sorud_txt->text().empty());
   EXPECT_TRUE(game().yari_jokr->interactable);
 }
 
@@ -80,7 +80,7 @@ TEST_F(QuizTest, PhoneRingsAtOnceAndOpensHalfAScaledSecondLater) {
   EXPECT_TRUE(shown(game().telefon_panel));
   EXPECT_FLOAT_EQ(factor(), 0.01f);
   EXPECT_FALSE(game().telefon_button->interactable);
-  EXPECT_EQ(game().telefon_button->target_image->color, host::colors::grey);
+  EXPECT_EQ(game().telefon_button->target_image->color(), host::colors::grey);
 
   ASSERT_TRUE(press_key("Escape"));
   EXPECT_FALSE(shown(game().telefon_panel));
@@ -123,7 +123,7 @@ TEST_F(QuizTest, WalkingAwayShowsItsPanelWhileTheCountdownGoesOn) {
   EXPECT_EQ(factor(), 1);
   EXPECT_TRUE(game().cekiliyorum_button->interactable);
   run_until([&] { return shown(game().kayipettin_pnl); }, 20);
-  EXPECT_EQ(game().txt_kayip_puan->text, "MALESEF SÜRE DOLDU. KAZANDIĞINIZ PARA: 0");
+  EXPECT_EQ(game().txt_kayip_puan->text(), "MALESEF SÜRE DOLDU. KAZANDIĞINIZ PARA: 0");
   ASSERT_TRUE(press_key("Return"));  // play again from the loss panel, on top
   driver.step(kFrame);
   EXPECT_FALSE(shown(game().cekiliyorum_pnl));

@@ -57,7 +57,7 @@ TEST_F(DrawOrderTest, LevelWithAPhonePickInWeightedMode) {
                        {Kind::Float, 1, 12, 0}});
   // The correct option (C) takes the weighted share; the others take the later draws in order.
   EXPECT_EQ(fills(), (std::vector<float>{0.02f, 0.03f, 0.8f, 0.04f}));
-  EXPECT_EQ(game().telefon_text->text, "Muhtemelen CEVAP : Bir");
+  EXPECT_EQ(game().telefon_text->text(), "Muhtemelen CEVAP : Bir");
 }
 
 TEST_F(DrawOrderTest, LevelWithoutAPhonePickInFlatMode) {
@@ -82,12 +82,12 @@ TEST_F(DrawOrderTest, WeightedShareIsDrawnEvenWhenNoButtonIsCorrect) {
 }
 
 TEST_F(DrawOrderTest, LevelsOutsideThePlayChangeNothingAndDrawNothing) {
-  const auto before = game().soru_txt->text;
+  const auto before = game().soru_txt->text();
   const auto names = game().cevap_buttonlari[0]->object().name();
   engine().random().record(true);
   for (int level : {0, 13, -1}) game().soru_ekle(level);
   EXPECT_TRUE(engine().random().draws().empty());
-  EXPECT_EQ(game().soru_txt->text, before);
+  EXPECT_EQ(game().soru_txt->text(), before);
   EXPECT_EQ(game().cevap_buttonlari[0]->object().name(), names);
   EXPECT_EQ(game().max_time, 15);
 }
@@ -112,7 +112,7 @@ TEST_P(PhoneMessageTest, FriendSaysExactlyThis) {
     engine().random().install(
         std::make_unique<host::ScriptedSource>(ints, std::vector<float>{50, 1, 1, 1}));
     game().soru_ekle(c.level);
-    EXPECT_EQ(game().telefon_text->text, culture[0] == 't' ? c.tr : c.en)
+    EXPECT_EQ(game().telefon_text->text(), culture[0] == 't' ? c.tr : c.en)
         << "level " << c.level << " pick " << c.pick << " under " << culture;
   }
 }
@@ -149,8 +149,9 @@ TEST_F(QuizTest, ButtonNamesCarryTheOptionTextsExactly) {
     const std::array<host::Ref<host::Label>, 4> labels{game().sorua_txt, game().sorub_txt,
                                                        game().soruc_txt, game().sorud_txt};
     for (std::size_t j = 0; j < 4; ++j) {
-      EXPECT_EQ(game().cevap_buttonlari[j]->object().name(), labels[j]->text);
-      EXPECT_EQ(game().cevap_buttonlari[j]->object().label_in_children()->text, labels[j]->text);
+      EXPECT_EQ(game().cevap_buttonlari[j]->object().name(), labels[j]->text());
+      EXPECT_EQ(game().cevap_buttonlari[j]->object().label_in_children()->text(),
+                labels[j]->text());
       matches += game().cevap_buttonlari[j]->object().name() == game().cevapp;
     }
     EXPECT_EQ(matches, 1) << "level " << level;

@@ -31,7 +31,7 @@ void scene(host::Scene& s) {
   b.shortcuts = {"A"};
   b.bind(host::ref_to(counter), "hit");
   auto& inner = s.add_widget(button, "Inner", {0, 0, 200, 80});
-  s.add_widget(inner, "Caption", {10, 10, 180, 60}).add<host::Label>().text = "caption";
+  s.add_widget(inner, "Caption", {10, 10, 180, 60}).add<host::Label>().set_text("caption");
   auto& panel = s.add_widget(root, "Panel", {0, 0, 640, 720});
   panel.add<host::Image>();
   panel.set_active(false);
@@ -54,7 +54,7 @@ TEST_F(WidgetsTest, FillFractionIsClamped) {
 TEST_F(WidgetsTest, FirstLabelIsFoundBelowTheObject) {
   auto label = driver.object("Answer").label_in_children();
   ASSERT_TRUE(label);
-  EXPECT_EQ(label->text, "caption");
+  EXPECT_EQ(label->text(), "caption");
 }
 
 TEST_F(WidgetsTest, TapsReachTheTopmostButtonAndPanelsBlockThem) {

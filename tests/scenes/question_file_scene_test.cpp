@@ -30,7 +30,7 @@ yonetici& controller(support::TestDriver& d) {
 Lines option_labels(support::TestDriver& d) {
   Lines out;
   for (const auto& button : controller(d).cevap_buttonlari) {
-    out.push_back(button->object().label_in_children()->text);
+    out.push_back(button->object().label_in_children()->text());
   }
   return out;
 }
@@ -39,7 +39,7 @@ TEST(QuestionFileSceneTest, ShowsAStrayByteAsReplacementAndKeepsCrlfCarriageRetu
   auto d = preview(host::make_text_resource(
       "sorular.txt", "Ba\xFFkent?\r\n\xC3\r\nAnkara\r\nİzmir\xE0\x80\r\nBursa\r\nAnkara\r\n"));
   d.step();
-  EXPECT_EQ(controller(d).soru_txt->text, "Ba"s + kFffd + "kent?\r");
+  EXPECT_EQ(controller(d).soru_txt->text(), "Ba"s + kFffd + "kent?\r");
   const Lines options{kFffd + "\r"s, "Ankara\r", "İzmir"s + kFffd + kFffd + "\r", "Bursa\r"};
   EXPECT_EQ(option_labels(d), options);
   for (std::size_t i = 0; i < 4; ++i) {

@@ -16,16 +16,16 @@ constexpr host::Color kGold{1.0f, 0.78f, 0.18f, 1};
 
 host::Image& box(host::Object& o, host::Shape shape) {
   auto& image = o.add<host::Image>();
-  image.color = kBox;
-  image.shape = shape;
-  image.outline = kFrame;
-  image.outline_width = 3;
+  image.set_color(kBox);
+  image.set_shape(shape);
+  image.set_outline(kFrame);
+  image.set_outline_width(3);
   return image;
 }
 
 host::Label& text(host::Scene& s, host::Object& parent, host::Rect rect, std::string t) {
   auto& label = s.add_widget(parent, "Metin", rect).add<host::Label>();
-  label.text = std::move(t);
+  label.set_text(std::move(t));
   return label;
 }
 
@@ -45,7 +45,7 @@ void stage(host::Scene& s) {
   text(s, root, {40, 40, 1200, 120},
        "Çağrı’nın “ilk” sorusu: Işığı görünce ŞÜPHELENEN öğretmen, İzmir’deki ğ ı ö ş ü Ç Ğ İ Ö "
        "Ş Ü harflerinin hepsini doğru yazabiliyor mu?")
-      .size = 30;
+      .set_size(30);
 
   auto& a = button(s, root, "A", kHexagon, host::Shape::Hexagon, "A: Ankara");
   a.shortcuts = {"A", "1"};
@@ -55,12 +55,12 @@ void stage(host::Scene& s) {
   b.bind(self, "b");
 
   auto& bar = s.add_widget(root, "Bar", kQuarterBar).add<host::Image>();
-  bar.color = kGold;
-  bar.fill_direction = host::FillDirection::Horizontal;
+  bar.set_color(kGold);
+  bar.set_fill_direction(host::FillDirection::Horizontal);
   bar.set_fill(0.25f);
   auto& column = s.add_widget(root, "Column", kThirdColumn).add<host::Image>();
-  column.color = kGold;
-  column.fill_direction = host::FillDirection::Vertical;
+  column.set_color(kGold);
+  column.set_fill_direction(host::FillDirection::Vertical);
   column.set_fill(1.0f / 3);
 
   auto& opener = s.add_widget(root, "PanelOpener", {900, 600, 200, 60});
@@ -69,8 +69,8 @@ void stage(host::Scene& s) {
   open.bind(self, "open");
 
   auto& panel = s.add_widget(root, "Panel", kPanel);
-  box(panel, host::Shape::Rounded).color = {0.06f, 0.12f, 0.40f, 1};
-  text(s, panel, {20, 20, 640, 60}, "SEYİRCİ JOKERİ").color = kGold;
+  box(panel, host::Shape::Rounded).set_color({0.06f, 0.12f, 0.40f, 1});
+  text(s, panel, {20, 20, 640, 60}, "SEYİRCİ JOKERİ").set_color(kGold);
   auto& close = s.add_widget(panel, "Kapat", {240, 330, 200, 60});
   auto& c = close.add<host::Button>();
   c.target_image = host::ref_to(box(close, host::Shape::Rounded));

@@ -283,10 +283,15 @@ TEST_F(FrontendTest, TextIsRenderedOnceWhileItStaysTheSameAndForgottenWhenGone) 
   for (int i = 0; i < 10; ++i) frame();
   EXPECT_EQ(cache.renders(), first);
 
-  engine.find("A")->label_in_children()->text = "A: Ağrı";
+  engine.find("A")->label_in_children()->set_text("A: Ağrı");
   frame();
   EXPECT_EQ(cache.renders(), first + 1);
-  engine.find("A")->label_in_children()->color.a = 0.5f;  // a fade is applied when drawn
+  {
+    auto label = engine.find("A")->label_in_children();
+    auto faded = label->color();
+    faded.a = 0.5f;  // a fade is applied when drawn
+    label->set_color(faded);
+  }
   frame();
   EXPECT_EQ(cache.renders(), first + 1);
 

@@ -39,23 +39,23 @@ std::string span(const Screen& s, int row, int col, int n) {
 
 host::Object& stage(host::Scene& s) {
   auto& root = s.add_widget("Canvas", {0, 0, 1280, 720});
-  root.add<host::Image>().color = kNight;
+  root.add<host::Image>().set_color(kNight);
   return root;
 }
 
 host::Object& box(host::Scene& s, host::Object& parent, Rect r, Shape shape) {
   auto& object = s.add_widget(parent, "Kutu", r);
   auto& image = object.add<host::Image>();
-  image.color = {0.04f, 0.09f, 0.32f, 1};
-  image.shape = shape;
-  image.outline = kGold;
-  image.outline_width = 2;
+  image.set_color({0.04f, 0.09f, 0.32f, 1});
+  image.set_shape(shape);
+  image.set_outline(kGold);
+  image.set_outline_width(2);
   return object;
 }
 
 host::Label& label(host::Scene& s, host::Object& parent, Rect r, std::string text) {
   auto& l = s.add_widget(parent, "Yazi", r).add<host::Label>();
-  l.text = std::move(text);
+  l.set_text(std::move(text));
   return l;
 }
 
@@ -95,7 +95,7 @@ TEST(Painter, TextWrapsInsideItsParentsFrame) {
     auto& kutu = box(s, stage(s), cells(2, 1, 12, 6), Shape::Rounded);
     label(s, kutu, {-100, -100, 1000, 600},
           "Türkiye Büyük Millet Meclisi hangi yılda açılmıştır ve ilk başkanı kimdir?")
-        .align = host::Align::Left;
+        .set_align(host::Align::Left);
   });
   EXPECT_EQ(span(screen, 1, 2, 12), "╭──────────╮");
   EXPECT_EQ(span(screen, 2, 2, 12), "│Türkiye   │");
@@ -122,7 +122,7 @@ TEST(Painter, WhatIsShownAndWhatIsCovered) {
       auto& root = stage(s);
       label(s, root, cells(0, 2, 40, 1), "ALTTAKİ SORU");
       auto& panel = s.add_widget(root, "Panel", {0, 0, 1280, 720});
-      panel.add<host::Image>().color = {0, 0, 0.05f, 0.78f};
+      panel.add<host::Image>().set_color({0, 0, 0.05f, 0.78f});
       box(s, panel, cells(50, 10, 20, 6), Shape::Rounded);
       label(s, panel, cells(52, 12, 16, 1), "ÜSTTEKİ");
       panel.set_active(c.panel_shown);
@@ -159,8 +159,8 @@ TEST(Painter, BarsFillInEighthsOfACell) {
     const auto screen = render([&](host::Scene& s) {
       auto& bar = s.add_widget(stage(s), "Bar", across ? cells(3, 2, 10, 1) : cells(3, 2, 1, 4));
       auto& image = bar.add<host::Image>();
-      image.color = kGold;
-      image.fill_direction = c.direction;
+      image.set_color(kGold);
+      image.set_fill_direction(c.direction);
       image.set_fill(c.fill);
     });
     std::string shown;
@@ -186,7 +186,7 @@ TEST(Painter, LabelsSitAroundTheCentreOfTheirRectangle) {
   };
   for (const auto& c : cases) {
     const auto screen =
-        render([&](host::Scene& s) { label(s, stage(s), c.rect, "ABCD").align = c.align; });
+        render([&](host::Scene& s) { label(s, stage(s), c.rect, "ABCD").set_align(c.align); });
     EXPECT_EQ(span(screen, c.row, c.col, 4), "ABCD") << c.name;
   }
 }
@@ -195,7 +195,7 @@ TEST(Painter, TextWiderThanItsCellsStaysInThem) {
   // A wide letter cannot fit one cell: the cell says text was cut, nothing spills beside it.
   for (auto align : {host::Align::Left, host::Align::Center, host::Align::Right}) {
     const auto screen = render(
-        [&](host::Scene& s) { label(s, stage(s), cells(10, 3, 1, 1), "漢字").align = align; });
+        [&](host::Scene& s) { label(s, stage(s), cells(10, 3, 1, 1), "漢字").set_align(align); });
     EXPECT_EQ(span(screen, 3, 8, 5), "  …  ") << static_cast<int>(align);
   }
 }

@@ -33,7 +33,8 @@ class QuizScreenTest : public QuizTest {
     std::vector<std::string> texts;
     auto visit = [&](host::Object& o) {
       auto label = o.get<host::Label>();
-      if (label && !label->text.empty() && o.active_in_hierarchy()) texts.push_back(label->text);
+      if (label && !label->text().empty() && o.active_in_hierarchy())
+        texts.push_back(label->text());
     };
     if (root != nullptr) {
       root->walk(visit);
@@ -84,9 +85,9 @@ TEST_F(QuizScreenTest, TheStageReadsWhole) {
     const auto screen = draw(cols, rows);
     for (const auto& text : shown_texts()) expect_whole(screen, text);
     // What the player reads at a glance stays on one row.
-    expect_line(screen, game().timer_txt->text);
-    expect_line(screen, game().txt_puan->text);
-    for (const auto& amount : game().paralar) expect_line(screen, amount->text);
+    expect_line(screen, game().timer_txt->text());
+    expect_line(screen, game().txt_puan->text());
+    for (const auto& amount : game().paralar) expect_line(screen, amount->text());
   }
 }
 
@@ -94,11 +95,11 @@ TEST_F(QuizScreenTest, EveryQuestionOfTheBankFitsItsBoxes) {
   for (const auto& [cols, rows] : kSizes) {
     for (int level = 1; level <= 12; ++level) {
       for (const auto& record : level_records(level)) {
-        game().soru_txt->text = record.soru;
-        game().sorua_txt->text = record.a;
-        game().sorub_txt->text = record.b;
-        game().soruc_txt->text = record.c;
-        game().sorud_txt->text = record.d;
+        game().soru_txt->set_text(std::string(record.soru));
+        game().sorua_txt->set_text(std::string(record.a));
+        game().sorub_txt->set_text(std::string(record.b));
+        game().soruc_txt->set_text(std::string(record.c));
+        game().sorud_txt->set_text(std::string(record.d));
         const auto screen = draw(cols, rows);
         SCOPED_TRACE(std::to_string(cols) + "x" + std::to_string(rows));
         for (auto text : {record.soru, record.a, record.b, record.c, record.d}) {

@@ -589,9 +589,9 @@ class Bot {
 
   // A question on screen: its text, four options, and the correct one on exactly one button.
   void check_question(const yonetici2& g) {
-    if (g.soru_txt->text.empty()) broken("no question text");
+    if (g.soru_txt->text().empty()) broken("no question text");
     for (const auto* label : {&g.sorua_txt, &g.sorub_txt, &g.soruc_txt, &g.sorud_txt}) {
-      if ((*label)->text.empty()) broken("an option without text");
+      if ((*label)->text().empty()) broken("an option without text");
     }
     const auto right = std::count_if(quiz_.answers.begin(), quiz_.answers.end(),
                                      [&](const auto& b) { return b->object().name() == g.cevapp; });
@@ -613,7 +613,7 @@ class Bot {
     // Winnings are what the level just passed pays: nothing paid twice, no level skipped.
     const std::int32_t earned = g.hangi == 1 ? 0 : levels::row(g.hangi - 1).prize;
     if (g.puan != earned) broken("winnings do not match the level");
-    if (g.hangi <= levels::kLast && g.txt_puan->text != kWinningsLead + std::to_string(g.puan)) {
+    if (g.hangi <= levels::kLast && g.txt_puan->text() != kWinningsLead + std::to_string(g.puan)) {
       broken("the winnings line does not show the winnings");
     }
     // At most one check at a time, and the mark that blocks taps is never left behind.
@@ -653,7 +653,7 @@ class Bot {
       if (g.hangi != before.hangi) broken("a wrong answer changed the level");
       if (!shown(g.kayipettin_pnl)) broken("a wrong answer did not show the loss panel");
       if (g.kayip_puan != levels::wrong_keep(before.hangi)) broken("wrong amount kept on a loss");
-      if (g.txt_kayip_puan->text != kWinningsLead + std::to_string(g.kayip_puan)) {
+      if (g.txt_kayip_puan->text() != kWinningsLead + std::to_string(g.kayip_puan)) {
         broken("the loss panel does not show the amount kept");
       }
     }
