@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "host/headless/driver.h"
+#include "tests/support/test_driver.h"
 
 namespace {
 
 // Two placements in one scene, in this order; each with a unit id of its own.
-host::headless::Driver two_placements() {
-  return host::headless::Driver([](host::SceneRegistry& r) {
+support::TestDriver two_placements() {
+  return support::TestDriver([](host::SceneRegistry& r) {
     r.add("S", [](host::Scene& s) {
       for (const char* name : {"Birinci", "Ikinci"}) {
         s.add_object(name).add<InterstitialReklam>().androidInterstitialReklamID =
