@@ -1,8 +1,9 @@
 #include "app/run.h"
+#include "content/yonetici.h"
 #include "scenes/scenes.h"
 
 int main(int argc, char** argv) {
   const app::Game game{scenes::register_game_scenes, scenes::add_question_file_scene,
-                       scenes::kQuestionFileScene};
+                       scenes::kQuestionFileScene, question_file_problem};
   return app::main(argc, argv, game);
 }

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <string_view>
 #include <tuple>
+#include <utility>
+
+#include "host/keys.h"
 
 namespace app {
 
@@ -43,7 +46,32 @@ KeyPress parse_press(const std::string& text) {
   if (at == std::string::npos || at == 0) {
     throw OptionError("--press wants KEY@FRAME, e.g. S@10, not '" + text + "'");
   }
-  return {text.substr(0, at), positive("--press", text.substr(at + 1))};
+  const std::string typed = text.substr(0, at);
+  const std::string key = host::key_from_name(typed);
+  if (key.empty()) {
+    throw OptionError(
+        "--press takes a key written on a button, A to D, 1 to 4, Y, T, S, K, Enter "
+        "or Esc (or any letter, digit, Space, Up, Down, Left, Right), not '" +
+        typed + "'");
+  }
+  return {key, positive("--press", text.substr(at + 1))};
+}
+
+// Options that cannot apply together: refused, rather than one of them dropped unsaid.
+void reject_conflicts(const Options& o) {
+  if (o.action == Options::Action::Terminal) {
+    const std::pair<bool, const char*> window_only[] = {{!o.screenshot.empty(), "--screenshot"},
+                                                        {o.fullscreen, "--fullscreen"},
+                                                        {o.size_given, "--size"},
+                                                        {!o.font.empty(), "--font"}};
+    for (const auto& [given, name] : window_only) {
+      if (given)
+        throw OptionError(std::string(name) + " is for the window; it cannot go with --terminal");
+    }
+  }
+  if (!o.screenshot.empty() && o.fullscreen) {
+    throw OptionError("--fullscreen cannot go with --screenshot, which draws without a window");
+  }
 }
 
 }  // namespace
@@ -89,6 +117,7 @@ Options parse_options(const std::vector<std::string>& args) {
       if (!o.seed) throw OptionError("--seed wants a whole number, not '" + v + "'");
     } else if (name == "--size") {
       std::tie(o.width, o.height) = parse_size(value());
+      o.size_given = true;
     } else if (name == "--locale") {
       o.locale = text();
     } else if (name == "--font") {
@@ -101,11 +130,6 @@ Options parse_options(const std::vector<std::string>& args) {
       o.frames = positive("--frames", value());
     } else if (name == "--press") {
       o.presses.push_back(parse_press(value()));
-    } else if (name == "--data-dir") {
-      o.data_dir = text();
-    } else if (name == "--no-save") {
-      flag();
-      o.no_save = true;
     } else if (name.starts_with("-")) {
       throw OptionError("unknown option " + name);
     } else {
@@ -113,10 +137,8 @@ Options parse_options(const std::vector<std::string>& args) {
     }
   }
 
+  reject_conflicts(o);
   if (!o.screenshot.empty() && o.frames == 0) o.frames = kShotFrames;
-  if (o.no_save && !o.data_dir.empty()) {
-    throw OptionError("--no-save keeps nothing, so --data-dir has no use with it");
-  }
   if (!o.presses.empty() && o.screenshot.empty()) {
     throw OptionError("--press works with --screenshot only");
   }
@@ -147,18 +169,14 @@ options:
   --screenshot FILE.png  draw without a window, write the last frame as PNG and stop
   --frames N             frames to run: for --screenshot (default 60, 1/60 s each),
                          or stop the window after N frames
-  --press KEY@FRAME      with --screenshot: press KEY before frame FRAME (repeatable)
+  --press KEY@FRAME      with --screenshot: press KEY (as on its button: A, 1, Y, Enter,
+                         Esc, in any case) before frame FRAME (repeatable)
   --terminal             play in the terminal (also when no display opens)
-  --data-dir DIR         keep records and settings in DIR (default: the platform's place
-                         for app data, e.g. ~/.local/share/yarisma; a --screenshot run
-                         keeps them only with --data-dir)
-  --no-save              keep no records or settings from this run
 
 controls:
   A B C D, or 1 2 3 4    answer
   the key on a button    the same as tapping it (jokers, closing panels, playing again)
   Esc                    close an advert
-  M                      sound off and on (the window only; the terminal has no sound)
   mouse or touch         tap any button
 )";
 }

@@ -20,14 +20,13 @@ struct Options {
   std::optional<std::uint64_t> seed;
   bool fullscreen = false;
   int width = 1280, height = 720;
+  bool size_given = false;    // --size was on the command line
   std::string locale;         // empty: from the environment
   std::string font;           // empty: YARISMA_FONT, then the platform's font
   std::string question_file;  // empty: the game itself
   std::string screenshot;     // empty: play in a window
   long frames = 0;            // 0: until the window closes; a screenshot's default is kShotFrames
   std::vector<KeyPress> presses;
-  std::string data_dir;  // records and settings: empty for the platform's place for app data
-  bool no_save = false;  // keep nothing between runs
 };
 
 inline constexpr long kShotFrames = 60;

@@ -5,14 +5,17 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <future>
+#include <new>
+#include <optional>
 
 #include "host/engine.h"
 #include "host/offline_ads.h"
 #include "host/sdl/frontend.h"
 #include "host/sdl/mixer_audio.h"
 #include "host/sdl/startup_error.h"
-#include "host/store.h"
+#include "host/stop_signals.h"
 #include "host/terminal/terminal.h"
 
 namespace app {
@@ -23,65 +26,102 @@ void say(const std::string& line) {
   std::fprintf(stderr, "yarisma: %s\n", line.c_str());
 }
 
+// A path the player typed is the player's: relative to where they are, not to the game's folder
+// (which the asset lookup tries first, for the game's own files).
+std::string own_path(const std::string& path) {
+  std::error_code error;
+  const auto absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.string();
+}
+
 host::sdl::FontFiles fonts_for(const Options& o) {
-  if (!o.font.empty()) return {o.font, ""};
+  if (!o.font.empty()) return {own_path(o.font), ""};
   if (const char* env = std::getenv("YARISMA_FONT"); env != nullptr && *env != '\0') {
-    return {env, ""};
+    return {own_path(env), ""};
   }
   return host::sdl::platform_fonts();
 }
 
-void take_picture(host::sdl::Frontend& frontend, const Options& o) {
-  // Fixed frames: the same command draws the same picture.
+// Fixed frames: the same command draws the same picture. The signal that stopped it, or 0 once
+// the picture is written.
+int take_picture(host::sdl::Frontend& frontend, const Options& o,
+                 const host::StopSignals& signals) {
   for (long frame = 1; frame <= o.frames; ++frame) {
+    if (const int signal = signals.caught()) return signal;
     for (const auto& press : o.presses) {
       if (press.frame == frame) frontend.press_key(press.key);
     }
     frontend.pump_events();
     frontend.frame(1.0f / 60);
   }
+  if (const int signal = signals.caught()) return signal;
   frontend.save_png(o.screenshot);
+  return 0;
 }
 
 // Seeds the engine and registers the scenes; the scene to start in, or empty after a message.
 std::string prepare(host::Engine& engine, const Options& o, const Game& game) {
   std::shared_ptr<const host::TextResource> question_file;
   if (!o.question_file.empty()) {
-    auto text = host::read_file(o.question_file);
-    if (!text) {
-      say("cannot read the question file " + o.question_file +
-          "; check the path and that it is readable");
+    const std::string& path = o.question_file;
+    std::optional<std::string> text;
+    try {
+      text = host::read_file(path, kMaxQuestionFileBytes);
+    } catch (const host::FileTooLarge& e) {
+      say("the question file " + path + " is larger than " + host::size_text(e.limit()) +
+          ", the most a question file may be");
       return {};
     }
-    question_file = host::make_text_resource(o.question_file, std::move(*text));
+    if (!text) {
+      say("cannot read the question file " + path + "; check the path and that it is readable");
+      return {};
+    }
+    if (game.question_file_problem) {
+      if (const std::string problem = game.question_file_problem(*text); !problem.empty()) {
+        say("cannot show the question file " + path + ": " + problem);
+        return {};
+      }
+    }
+    question_file = host::make_text_resource(path, std::move(*text));
   }
   if (o.seed) engine.random().seed(*o.seed);
-  if (!o.locale.empty()) engine.locale().set_culture(o.locale);
+  if (!o.locale.empty()) {
+    if (host::Locale::known(o.locale)) {
+      engine.locale().set_culture(o.locale);
+    } else {
+      say("unknown locale '" + o.locale + "'; using " + engine.locale().culture());
+    }
+  }
   game.register_scenes(engine.scenes());
   if (!question_file) return engine.scenes().first();
   game.add_question_file_scene(engine.scenes(), question_file);
   return game.question_file_scene;
 }
 
-// Where this run keeps records: a folder, or memory (nothing kept) for --no-save and for
-// pictures, which must never touch a player's records unless a folder is named.
-void choose_store(host::Engine& engine, const Options& o) {
-  if (o.no_save) return;
-  std::string folder = o.data_dir;
-  if (folder.empty() && !o.screenshot.empty()) return;
-  if (folder.empty()) folder = host::sdl::app_data_folder("yarisma");
-  if (folder.empty()) {
-    engine.log().error("no folder for records on this system; playing on without saving");
-    return;
+constexpr const char* kOutOfMemory =
+    "ran out of memory; close other programs, or check what the game was given to read";
+
+// An allocation that fails ends the run with its own line, never as a success.
+template <class F>
+int in_memory(F&& run) {
+  try {
+    return run();
+  } catch (const std::bad_alloc&) {
+    say(kOutOfMemory);
+    return 1;
   }
-  engine.set_store(std::make_unique<host::FileStore>(folder, engine.log()));
+}
+
+void say_errors(const host::LogLine& line) {
+  if (line.level == host::LogLevel::Error) say(line.text);
 }
 
 int play_in_terminal(const Options& o, const Game& game) {
   host::Engine engine(std::make_unique<host::OfflineAdNetwork>());
+  // Until the terminal takes the log over, what loading the scene reports is printed as it comes.
+  engine.log().set_sink(say_errors);
   const std::string start = prepare(engine, o, game);
   if (start.empty()) return 2;
-  choose_store(engine, o);
   engine.load_scene_now(start);
   host::terminal::Options t;
   t.max_frames = o.frames;
@@ -91,6 +131,9 @@ int play_in_terminal(const Options& o, const Game& game) {
 
 int play(const Options& o, const Game& game) {
   const bool picture = !o.screenshot.empty();
+  // Before SDL starts: it leaves the handlers of signals that already have one alone.
+  std::optional<host::StopSignals> signals;
+  if (picture) signals.emplace();
   // House adverts arrive at once in a picture, which shows what a player sees after a moment.
   host::Engine engine(picture
                           ? std::make_unique<host::OfflineAdNetwork>(std::chrono::milliseconds(0))
@@ -103,11 +146,10 @@ int play(const Options& o, const Game& game) {
   auto fonts = std::async(std::launch::async, [&o] { return fonts_for(o); });
   host::sdl::Display display{o.width, o.height, o.fullscreen, picture};
   host::sdl::Frontend frontend(engine, display, [&fonts] { return fonts.get(); });
-  choose_store(engine, o);
   engine.load_scene_now(start);
   if (picture) {
-    take_picture(frontend, o);
-    return 0;
+    const int signal = take_picture(frontend, o, *signals);
+    return signal == 0 ? 0 : 128 + signal;
   }
   auto audio = std::make_unique<host::sdl::MixerAudio>(engine.log());
   host::sdl::MixerAudio* sound = audio.get();
@@ -127,19 +169,22 @@ int run(const Options& o, const Game& game) {
       std::printf("yarisma %s\n", YARISMA_VERSION);
       return 0;
     case Options::Action::Terminal:
-      return play_in_terminal(o, game);
+      return in_memory([&] { return play_in_terminal(o, game); });
     case Options::Action::Play:
       break;
   }
   int code = 1;
   try {
     code = play(o, game);
+  } catch (const std::bad_alloc&) {
+    say(kOutOfMemory);
+    code = 1;
   } catch (const host::sdl::NoDisplay& e) {
     host::sdl::release_sdl();
     // Over SSH or on a console the game can still be played, in the terminal.
     if (o.screenshot.empty() && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
       say("no display could be opened; playing in the terminal instead (yarisma --terminal)");
-      return play_in_terminal(o, game);
+      return in_memory([&] { return play_in_terminal(o, game); });
     }
     say(e.what());
     code = e.exit_code();

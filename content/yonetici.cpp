@@ -1,5 +1,6 @@
 #include "content/yonetici.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -23,6 +24,18 @@ std::vector<std::string> split_lines(std::string_view text) {
 }
 
 }  // namespace
+
+std::string question_file_problem(std::string_view text) {
+  constexpr std::size_t kNeeded = 6;  // the question, options A to D, the answer
+  const std::size_t breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+  if (breaks + 1 >= kNeeded) return {};
+  // Counted as an editor shows them: a final line feed ends a line, it does not start one.
+  const std::size_t lines = breaks + (text.empty() || text.back() == '\n' ? 0 : 1);
+  const std::string has = lines == 0   ? "it is empty"
+                          : lines == 1 ? "it has 1 line"
+                                       : "it has " + std::to_string(lines) + " lines";
+  return has + ", and a question needs 6: the question, options A to D and the answer, one a line";
+}
 
 yonetici::yonetici() {
   son_satir = 5;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/button.h"
@@ -45,3 +46,7 @@ class yonetici : public host::Component {
  private:
   void soru_ekle(int ilk, int son);  // the question at line ilk, its answer at line son
 };
+
+// What keeps a question file from showing its question, worded for its author ("it has 3
+// lines; ..."); empty when yonetici can show it.
+std::string question_file_problem(std::string_view text);

@@ -19,9 +19,7 @@ struct Busy {
 }  // namespace
 
 Engine::Engine(std::unique_ptr<AdNetwork> ads)
-    : audio_(std::make_unique<SilentAudio>()),
-      ads_(std::move(ads)),
-      store_(std::make_unique<MemoryStore>()) {
+    : audio_(std::make_unique<SilentAudio>()), ads_(std::move(ads)) {
   if (!ads_) throw MissingReference("an engine needs an advert network from its owner");
 }
 
@@ -130,11 +128,6 @@ void Engine::update_tree(Object& object) {
   for (std::size_t i = 0; i < object.children().size(); ++i) {
     update_tree(*object.children()[i]);
   }
-}
-
-void Engine::set_muted(bool muted) {
-  if (muted && !muted_) audio_->stop_all();
-  muted_ = muted;
 }
 
 void Engine::step(float real_seconds) {

@@ -22,9 +22,11 @@
 //
 // Every entry point into component code runs inside guard(): an exception is caught, one log
 // line names it and where it happened, and the frame goes on. Writes made before it stay.
+// Running out of memory is the exception: std::bad_alloc ends the run through the caller.
 
 #include <limits>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +40,6 @@
 #include "host/ref.h"
 #include "host/routine.h"
 #include "host/scene.h"
-#include "host/store.h"
 
 namespace host {
 
@@ -56,12 +57,7 @@ class Engine {
 
   // Services; a front-end replaces the silent audio before loading.
   void set_audio(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
-  void set_store(std::unique_ptr<Store> store) { store_ = std::move(store); }  // memory by default
-  Store& store() { return *store_; }
   AudioOutput& audio() { return *audio_; }
-  // The player's sound switch: muting also silences what is already playing.
-  void set_muted(bool muted);
-  bool muted() const { return muted_; }
   AdNetwork& ads() { return *ads_; }
   Clock& clock() { return clock_; }
   Random& random() { return random_; }
@@ -139,13 +135,11 @@ class Engine {
   SceneRegistry registry_;
   std::unique_ptr<AudioOutput> audio_;
   std::unique_ptr<AdNetwork> ads_;
-  std::unique_ptr<Store> store_;
 
   std::unique_ptr<Scene> scene_;
   std::vector<std::shared_ptr<Object>> survivors_;
   std::string pending_scene_;
   bool quit_requested_ = false;
-  bool muted_ = false;
   int busy_ = 0;  // inside a frame or a scene switch
   long scene_loads_ = 0;
   bool changed_ = true;
@@ -162,6 +156,8 @@ bool Engine::guard(std::string_view where, F&& f) {
   try {
     f();
     return true;
+  } catch (const std::bad_alloc&) {
+    throw;  // no frame can go on without memory: the run ends, and says why
   } catch (const std::exception& e) {
     report(where, e);
   } catch (...) {
@@ -175,6 +171,8 @@ bool Engine::guard(const Component& c, std::string_view step, F&& f) {
   try {
     f();
     return true;
+  } catch (const std::bad_alloc&) {
+    throw;  // no frame can go on without memory: the run ends, and says why
   } catch (const std::exception& e) {
     report(c, step, e);
   } catch (...) {

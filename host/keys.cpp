@@ -1,6 +1,8 @@
 #include "host/keys.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace host {
 
@@ -30,6 +32,23 @@ bool is_key_name(std::string_view name) {
     if (name == named) return true;
   }
   return false;
+}
+
+std::string key_from_name(std::string_view typed) {
+  if (typed.size() == 1) return key_of_character(static_cast<unsigned char>(typed[0]));
+  const auto same = [typed](std::string_view name) {
+    return typed.size() == name.size() &&
+           std::equal(typed.begin(), typed.end(), name.begin(), [](char a, char b) {
+             return std::tolower(static_cast<unsigned char>(a)) ==
+                    std::tolower(static_cast<unsigned char>(b));
+           });
+  };
+  if (same("Enter")) return keys::kReturn;
+  if (same("Esc")) return keys::kEscape;
+  for (std::string_view named : kNamed) {
+    if (same(named)) return std::string(named);
+  }
+  return {};
 }
 
 }  // namespace host

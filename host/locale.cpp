@@ -1,5 +1,6 @@
 #include "host/locale.h"
 
+#include <unicode/uloc.h>
 #include <unicode/ustring.h>
 #include <unicode/utypes.h>
 
@@ -7,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -79,6 +81,22 @@ std::string Locale::culture_from_posix(std::string_view name) {
   name = name.substr(0, name.find_first_of(".@"));
   if (name.empty() || name == "C" || name == "POSIX") return "en_US";
   return std::string(name);
+}
+
+bool Locale::known(std::string_view name) {
+  const std::string culture = culture_from_posix(name);
+  char language[ULOC_LANG_CAPACITY] = {};
+  UErrorCode status = U_ZERO_ERROR;
+  uloc_getLanguage(culture.c_str(), language, ULOC_LANG_CAPACITY, &status);
+  if (U_FAILURE(status) || language[0] == '\0') return false;
+  // Only languages ICU has data for count; "xx" parses as a language but has none.
+  for (std::int32_t i = 0, n = uloc_countAvailable(); i < n; ++i) {
+    char available[ULOC_LANG_CAPACITY] = {};
+    UErrorCode s = U_ZERO_ERROR;
+    uloc_getLanguage(uloc_getAvailable(i), available, ULOC_LANG_CAPACITY, &s);
+    if (U_SUCCESS(s) && std::strcmp(available, language) == 0) return true;
+  }
+  return false;
 }
 
 std::string Locale::culture_from_environment() {

@@ -19,6 +19,9 @@ class Locale {
   // "tr_TR.UTF-8@euro" -> "tr_TR"; "C" and "POSIX" -> "en_US".
   static std::string culture_from_posix(std::string_view name);
   static std::string culture_from_environment();
+  // Whether ICU knows the culture's language ("tr_TR", "en", "C"), so that its case rules apply;
+  // an unknown one ("garbage") would silently get the root rules.
+  static bool known(std::string_view name);
 
  private:
   std::string culture_;

@@ -2,20 +2,39 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <utility>
 
 namespace host {
 
-std::optional<std::string> read_file(const std::string& path) {
+FileTooLarge::FileTooLarge(const std::string& path, std::uintmax_t limit)
+    : std::runtime_error(path + " is larger than " + size_text(limit)), limit_(limit) {}
+
+std::string size_text(std::uintmax_t bytes) {
+  constexpr std::uintmax_t kKiB = 1024, kMiB = kKiB * 1024, kGiB = kMiB * 1024;
+  for (const auto& [unit, name] : {std::pair{kGiB, " GiB"}, {kMiB, " MiB"}, {kKiB, " KiB"}}) {
+    if (bytes >= unit && bytes % unit == 0) return std::to_string(bytes / unit) + name;
+  }
+  return std::to_string(bytes) + " bytes";
+}
+
+std::optional<std::string> read_file(const std::string& path, std::uintmax_t max_bytes) {
   // A directory opens as a stream on Linux and then reads as empty text.
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  // Sized before it is read: a huge (or sparse) file is refused without taking the memory.
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error && size > max_bytes) throw FileTooLarge(path, max_bytes);
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
+  std::string text;
+  char buffer[65536];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (text.size() + got > max_bytes) throw FileTooLarge(path, max_bytes);
+    text.append(buffer, got);
+  }
   if (in.bad()) return std::nullopt;
-  return std::move(out).str();
+  return text;
 }
 
 std::shared_ptr<const TextResource> make_text_resource(std::string name, std::string text) {

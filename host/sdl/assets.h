@@ -16,7 +16,10 @@ namespace host::sdl {
 // package's assets. Unset when there is no such file.
 RWopsPtr open_asset(const std::string& path);
 
-// The whole file, read through open_asset(). nullopt when it is missing, unreadable or empty.
-std::optional<std::vector<std::uint8_t>> read_asset(const std::string& path);
+// The whole file, read through open_asset(). nullopt when it is missing, unreadable or empty;
+// host::FileTooLarge when it has more than max_bytes, found before they are taken (a device
+// like /dev/zero has no end to read to).
+std::optional<std::vector<std::uint8_t>> read_asset(const std::string& path,
+                                                    std::uintmax_t max_bytes = UINTMAX_MAX);
 
 }  // namespace host::sdl

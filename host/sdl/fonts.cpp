@@ -1,11 +1,15 @@
 #include "host/sdl/fonts.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "host/sdl/assets.h"
 #include "host/sdl/startup_error.h"
+#include "host/text_resource.h"
 
 namespace host::sdl {
 
@@ -13,8 +17,25 @@ namespace {
 
 constexpr const char* kHowToGetOne = "install fonts-dejavu-core, or pass --font FILE.ttf";
 
+// Far above any real font (large CJK collections are some tens of MiB): what is bigger is not
+// a font, and reading it would only eat memory.
+constexpr std::uintmax_t kMaxFontBytes = std::uintmax_t{256} << 20;
+
 std::vector<std::uint8_t> read_font(const std::string& path) {
-  auto data = read_asset(path);
+#ifndef __ANDROID__
+  // A device or a pipe (/dev/zero) never ends: only a file on disk can be a font.
+  std::error_code error;
+  if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error)) {
+    throw StartupError("the font file " + path + " is not a regular file; " + kHowToGetOne);
+  }
+#endif
+  std::optional<std::vector<std::uint8_t>> data;
+  try {
+    data = read_asset(path, kMaxFontBytes);
+  } catch (const FileTooLarge& e) {
+    throw StartupError("the font file " + path + " is larger than " + size_text(e.limit()) +
+                       ", more than any font; " + kHowToGetOne);
+  }
   if (!data) throw StartupError("cannot read the font file " + path + "; " + kHowToGetOne);
   return std::move(*data);
 }

@@ -3,10 +3,17 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <string_view>
+#include <vector>
 
 #include "host/hit_test.h"
 #include "host/keys.h"
@@ -23,6 +30,52 @@ namespace {
 constexpr float kMaxStep = 0.1f;  // a stall (a dragged window, a debugger) is not game time
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr SDL_FingerID kMouse = -1;  // the mouse among the fingers
+
+// The PNG in memory: SDL_image's own file writer does not report a failed write or close.
+bool encode_png(SDL_Surface& picture, std::vector<std::uint8_t>& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (rw == nullptr) return false;
+  rw->hidden.unknown.data1 = &out;
+  rw->size = [](SDL_RWops* self) {
+    return static_cast<Sint64>(
+        static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
+  };
+  rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    auto& bytes = *static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1);
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    bytes.insert(bytes.end(), p, p + size * count);
+    return count;
+  };
+  rw->close = [](SDL_RWops* self) {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return IMG_SavePNG_RW(&picture, rw, 1) == 0;
+}
+
+// Writes the bytes to `path`, checking every write and the close: a full disk must not pass for
+// a saved picture. 0, or the errno of the first failure; a partial file is removed.
+int write_whole_file(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  int error = 0;
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errno;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  struct stat info {};
+  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0 && regular) ::unlink(path.c_str());
+  return error;
+}
 
 [[noreturn]] void no_display(const char* what) {
   throw NoDisplay(std::string("cannot open a display (") + what + ": " + SDL_GetError() +
@@ -310,11 +363,15 @@ void Frontend::save_png(const std::string& path) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer, &w, &h);
   SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  std::vector<std::uint8_t> png;
   if (!picture ||
       SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels,
                            picture->pitch) != 0 ||
-      IMG_SavePNG(picture.get(), path.c_str()) != 0) {
+      !encode_png(*picture, png)) {
     throw StartupError("cannot write the picture " + path + " (" + SDL_GetError() + ")");
+  }
+  if (const int error = write_whole_file(path, png); error != 0) {
+    throw StartupError("cannot write the picture " + path + " (" + std::strerror(error) + ")");
   }
 }
 
@@ -331,14 +388,6 @@ std::string Frontend::renderer_name() const {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(impl_->target.renderer.get(), &info);
   return info.name != nullptr ? info.name : "";
-}
-
-std::string app_data_folder(const char* app) {
-  char* path = SDL_GetPrefPath("", app);
-  if (path == nullptr) return {};
-  std::string folder = path;
-  SDL_free(path);
-  return folder;
 }
 
 void release_sdl() {

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifdef __linux__
+#include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -15,10 +18,33 @@ namespace host::sdl {
 
 namespace {
 
+#ifdef __linux__
+extern "C" void alsa_says_nothing(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints each step of its search for a card to stderr; without a card that is a screenful
+// before our own line says there is no sound. SDL loads ALSA itself, so it is reached the same
+// way; the handler stays for the process, as ALSA's is process-wide.
+void quiet_alsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  static const bool done = [] {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (alsa == nullptr) return false;
+    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+      set(alsa_says_nothing);
+    }
+    return true;  // kept loaded: the handler lives in it
+  }();
+  (void)done;
+}
+#else
+void quiet_alsa() {}
+#endif
+
 // The audio subsystem and the mixer's device, closed in the reverse order.
 class Device {
  public:
   Device() {
+    quiet_alsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
     // A short buffer: a tap's sound starts soon after it, and closing waits for one buffer.
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
@@ -26,7 +52,6 @@ class Device {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       throw std::runtime_error(why);
     }
-    Mix_AllocateChannels(16);  // applause, a notice's chime and the ticks may overlap
   }
   ~Device() {
     Mix_CloseAudio();
@@ -81,26 +106,6 @@ void MixerAudio::play(const AudioClip& clip, float volume) {
   Mix_Volume(channel,
              static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
   Mix_PlayChannel(channel, it->second.get(), 0);
-}
-
-}  // namespace host::sdl
-
-namespace host::sdl {
-
-void MixerAudio::stop(const AudioClip& clip) {
-  if (!mixer_) return;
-  auto it = mixer_->clips.find(clip.name);
-  if (it == mixer_->clips.end()) return;
-  const int channels = Mix_AllocateChannels(-1);
-  for (int channel = 0; channel < channels; ++channel) {
-    if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == it->second.get()) {
-      Mix_HaltChannel(channel);
-    }
-  }
-}
-
-void MixerAudio::stop_all() {
-  if (mixer_) Mix_HaltChannel(-1);
 }
 
 }  // namespace host::sdl

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -81,7 +82,6 @@ class Loop {
       draw_interstitial(screen, ads.house_text());
     } else {
       draw_scene(engine_, screen);
-      draw_help(screen);
       if (ads.visible_banner()) draw_banner(screen, ads.house_text());
     }
     session_.show(screen);
@@ -135,6 +135,8 @@ int run(Engine& engine, const Options& options) {
     Session session(options.locale);
     Loop loop(engine, session, signals);
     return loop.play(options.max_frames);
+  } catch (const std::bad_alloc&) {
+    throw;  // the terminal is back to normal by now; the caller says it ran out of memory
   } catch (const std::exception& e) {
     // The session has ended by now: the message lands on a normal terminal.
     log.error(std::string("terminal: ") + e.what());

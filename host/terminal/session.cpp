@@ -2,12 +2,10 @@
 
 #include <curses.h>
 #include <langinfo.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <clocale>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,16 +19,12 @@ namespace host::terminal {
 
 namespace {
 
-volatile std::sig_atomic_t g_caught = 0;
-
-extern "C" void on_stop_signal(int signal) {
-  g_caught = signal;
-}
-
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
-struct sigaction g_previous[std::size(kStopSignals)];
-
 constexpr int kEscapeDelayMs = 25;  // long enough for an arrow key's bytes, short for Esc
+
+const char* term_name() {
+  const char* term = std::getenv("TERM");
+  return term != nullptr ? term : "";
+}
 
 bool utf8_codeset() {
   const char* codeset = nl_langinfo(CODESET);
@@ -64,11 +58,18 @@ class Curses {
     }
     screen_ = newterm(nullptr, stdout, stdin);
     if (screen_ == nullptr) {
-      const char* term = std::getenv("TERM");
-      throw std::runtime_error(std::string("cannot use this terminal (TERM=") +
-                               (term != nullptr ? term : "") + ")");
+      throw std::runtime_error(std::string("cannot use this terminal (TERM=") + term_name() + ")");
     }
     set_term(screen_);
+    // A terminal that cannot move its cursor (TERM=dumb, a printing console) would show the
+    // game as one line scrolling on for ever.
+    const char* move = tigetstr("cup");
+    if (move == nullptr || move == reinterpret_cast<const char*>(-1)) {
+      endwin();
+      delscreen(screen_);
+      throw std::runtime_error(std::string("cannot use this terminal (TERM=") + term_name() +
+                               "): it cannot move the cursor");
+    }
     cbreak();  // Ctrl-C stays a signal
     noecho();
     keypad(stdscr, TRUE);
@@ -99,26 +100,6 @@ Palette palette_of_terminal() {
 }
 
 }  // namespace
-
-StopSignals::StopSignals() {
-  g_caught = 0;
-  struct sigaction action {};
-  action.sa_handler = on_stop_signal;
-  sigemptyset(&action.sa_mask);
-  for (std::size_t i = 0; i < std::size(kStopSignals); ++i) {
-    sigaction(kStopSignals[i], &action, &g_previous[i]);
-  }
-}
-
-StopSignals::~StopSignals() {
-  for (std::size_t i = 0; i < std::size(kStopSignals); ++i) {
-    sigaction(kStopSignals[i], &g_previous[i], nullptr);
-  }
-}
-
-int StopSignals::caught() const {
-  return g_caught;
-}
 
 struct Session::Impl {
   explicit Impl(const std::string& locale) : locale(locale), palette(palette_of_terminal()) {}

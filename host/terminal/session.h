@@ -7,21 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "host/stop_signals.h"
 #include "host/terminal/keys.h"
 #include "host/terminal/screen.h"
 
 namespace host::terminal {
 
-// SIGINT, SIGTERM and SIGHUP only raise a flag while this lives; the frame loop ends on it and
-// the normal way out restores the terminal. The previous handlers come back afterwards.
-class StopSignals {
- public:
-  StopSignals();
-  ~StopSignals();
-  StopSignals(const StopSignals&) = delete;
-  StopSignals& operator=(const StopSignals&) = delete;
-  int caught() const;  // the signal that arrived, 0 when none
-};
+using host::StopSignals;
 
 class Session {
  public:

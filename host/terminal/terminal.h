@@ -8,9 +8,8 @@
 //   run()     the frame loop, until the player or the game quits
 //
 // Keys: letters, digits, Esc and Enter tap the shown button that lists them in its shortcuts
-// ("A", "1", "Escape", "Return"); q or Ctrl-C quit; M switches the kept sound setting, though
-// the terminal itself has no sound (its bottom row says so). While an interstitial advert covers
-// the screen the game does not step, and any key closes the advert. A terminal below 80x24 shows
+// ("A", "1", "Escape", "Return"); q or Ctrl-C quit. While an interstitial advert covers the
+// screen the game does not step, and any key closes the advert. A terminal below 80x24 shows
 // how big it must be, and the game waits until it is.
 
 #include <functional>
@@ -35,7 +34,7 @@ struct Options {
 // the first scene. ~30 frames a second; each step gets the real frame time, at most 0.1 s.
 // Returns 0 when the player or the game quits (or after max_frames), 128 + the signal after
 // SIGINT, SIGTERM or SIGHUP, and 1 when the terminal cannot be used or drawing fails; the
-// terminal is restored on every one of these paths.
+// terminal is restored on every one of these paths, and on std::bad_alloc, which passes on.
 int run(Engine& engine, const Options& options = {});
 
 }  // namespace host::terminal

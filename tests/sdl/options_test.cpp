@@ -9,14 +9,13 @@ using app::parse_options;
 
 TEST(Options, ReadsEveryOptionInBothSpellings) {
   const Options o =
-      parse_options({"--seed", "42", "--size=1600x900", "--fullscreen", "--locale", "tr_TR",
-                     "--font=/f.ttf", "--question-file", "soru.txt", "--screenshot", "out.png",
-                     "--frames", "30", "--press", "S@10", "--press=Escape@20"});
+      parse_options({"--seed", "42", "--size=1600x900", "--locale", "tr_TR", "--font=/f.ttf",
+                     "--question-file", "soru.txt", "--screenshot", "out.png", "--frames", "30",
+                     "--press", "S@10", "--press=Escape@20"});
   EXPECT_EQ(o.action, Options::Action::Play);
   EXPECT_EQ(o.seed, 42u);
   EXPECT_EQ(o.width, 1600);
   EXPECT_EQ(o.height, 900);
-  EXPECT_TRUE(o.fullscreen);
   EXPECT_EQ(o.locale, "tr_TR");
   EXPECT_EQ(o.font, "/f.ttf");
   EXPECT_EQ(o.question_file, "soru.txt");
@@ -27,6 +26,21 @@ TEST(Options, ReadsEveryOptionInBothSpellings) {
   EXPECT_EQ(o.presses[0].frame, 10);
   EXPECT_EQ(o.presses[1].key, "Escape");
   EXPECT_EQ(o.presses[1].frame, 20);
+  EXPECT_TRUE(parse_options({"--fullscreen"}).fullscreen);
+}
+
+TEST(Options, PressTakesTheNamesOnTheButtonsInAnyCase) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"a", "A"},        {"D", "D"},          {"4", "4"},           {"y", "Y"},
+      {"k", "K"},        {"Enter", "Return"}, {"ENTER", "Return"},  {"Return", "Return"},
+      {"esc", "Escape"}, {"Esc", "Escape"},   {"Escape", "Escape"}, {"space", "Space"},
+  };
+  for (const auto& [typed, key] : cases) {
+    const Options o =
+        parse_options({"--screenshot", "a.png", "--press", std::string(typed) + "@2"});
+    ASSERT_EQ(o.presses.size(), 1u);
+    EXPECT_EQ(o.presses[0].key, key) << typed;
+  }
 }
 
 TEST(Options, DefaultsPlayInAWindowAndAPictureRunsSixtyFrames) {
@@ -68,6 +82,21 @@ TEST(Options, MistakesAreNamed) {
       {{"--press", "S@3"}, "--press works with --screenshot only"},
       {{"--press", "S@61", "--screenshot", "a.png"},
        "--press S@61 comes after the last frame (60)"},
+      {{"--press", "ZZZ@2", "--screenshot", "a.png"},
+       "--press takes a key written on a button, A to D, 1 to 4, Y, T, S, K, Enter or Esc (or any "
+       "letter, digit, Space, Up, Down, Left, Right), not 'ZZZ'"},
+      {{"--press", "@@2", "--screenshot", "a.png"},
+       "--press takes a key written on a button, A to D, 1 to 4, Y, T, S, K, Enter or Esc (or any "
+       "letter, digit, Space, Up, Down, Left, Right), not '@'"},
+      {{"--terminal", "--screenshot", "a.png"},
+       "--screenshot is for the window; it cannot go with --terminal"},
+      {{"--size", "800x600", "--terminal"},
+       "--size is for the window; it cannot go with --terminal"},
+      {{"--terminal", "--fullscreen"},
+       "--fullscreen is for the window; it cannot go with --terminal"},
+      {{"--terminal", "--font", "a.ttf"}, "--font is for the window; it cannot go with --terminal"},
+      {{"--fullscreen", "--screenshot", "a.png"},
+       "--fullscreen cannot go with --screenshot, which draws without a window"},
       {{"--fullscreen=yes"}, "--fullscreen takes no value"},
       {{"--font="}, "--font needs a value"},
       {{"--question-file"}, "--question-file needs a value"},
