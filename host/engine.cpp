@@ -92,42 +92,18 @@ void Engine::start_scene(const std::vector<std::shared_ptr<Component>>& componen
   for (const auto& c : components) guard(*c, "layout", [&] { c->layout(); });
 }
 
-Ref<Object> Engine::find_in(Object& object, std::string_view name) {
-  if (!object.active_self()) return {};
-  if (object.name() == name) return object.ref();
-  for (const auto& child : object.children()) {
-    if (auto found = find_in(*child, name)) return found;
-  }
-  return {};
-}
-
 Ref<Object> Engine::find(std::string_view name) {
-  for (const auto& root : survivors_) {
-    if (auto found = find_in(*root, name)) return found;
-  }
-  if (scene_) {
-    for (const auto& root : scene_->roots()) {
-      if (auto found = find_in(*root, name)) return found;
-    }
-  }
-  return {};
+  Ref<Object> found;
+  for_each_shown([&](Object& o) {
+    if (o.name() != name) return Walk::Into;
+    found = o.ref();
+    return Walk::Stop;
+  });
+  return found;
 }
 
 void Engine::tap(const Ref<Button>& button) {
   taps_.push_back(button);
-}
-
-void Engine::update_tree(Object& object) {
-  if (!object.active_self()) return;
-  // Nothing is destroyed during a frame (the switch waits for its end), so plain pointers hold;
-  // indices, because an update may add components or children.
-  for (std::size_t i = 0; i < object.components().size(); ++i) {
-    Component* c = object.components()[i].get();
-    guard(*c, "update", [c] { c->update(); });
-  }
-  for (std::size_t i = 0; i < object.children().size(); ++i) {
-    update_tree(*object.children()[i]);
-  }
 }
 
 void Engine::step(float real_seconds) {
@@ -141,10 +117,14 @@ void Engine::step(float real_seconds) {
     if (auto* b = button.get_if()) b->press();
   }
 
-  for (std::size_t i = 0; i < survivors_.size(); ++i) update_tree(*survivors_[i]);
-  if (scene_) {
-    for (std::size_t i = 0; i < scene_->roots().size(); ++i) update_tree(*scene_->roots()[i]);
-  }
+  // Nothing is destroyed during a frame (the switch waits for its end), so plain pointers hold;
+  // indices, because an update may add components.
+  for_each_shown([this](Object& o) {
+    for (std::size_t i = 0; i < o.components().size(); ++i) {
+      Component* c = o.components()[i].get();
+      guard(*c, "update", [c] { c->update(); });
+    }
+  });
 
   run_due_work();
 

@@ -29,6 +29,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "host/ads.h"
@@ -45,6 +46,13 @@ namespace host {
 
 class Button;
 class Component;
+
+// What a walk over shown objects does after visiting one.
+enum class Walk {
+  Into,  // on to the objects below it
+  Past,  // skips what is below it
+  Stop,  // ends the walk
+};
 
 class Engine {
  public:
@@ -74,9 +82,19 @@ class Engine {
   long scene_loads() const { return scene_loads_; }  // loads so far, the first one included
   bool load_pending() const { return !pending_scene_.empty(); }
 
-  // Objects of the loaded scene and the survivors, depth first; only active ones, as a search
-  // by name finds what a player could see or use.
+  // The first shown object of that name (see for_each_shown), as a search by name finds what a
+  // player could see or use.
   Ref<Object> find(std::string_view name);
+
+  // Every shown object, active itself and below active parents: the survivors, then the
+  // scene's roots, each depth first with parents before children. That is the draw order, so a
+  // later object is drawn and hit above an earlier one. `visit(Object&)` returns nothing (go on
+  // into the children) or a Walk. It runs no game code of its own; a visitor that does may add
+  // objects, which the walk then reaches, as nothing is destroyed before the frame's end.
+  template <class F>
+  void for_each_shown(F&& visit);
+
+  // Every object, hidden ones too, depth first (tests and tools look into hidden panels).
   template <class F>
   void for_each_object(F&& visit);
 
@@ -121,8 +139,8 @@ class Engine {
   };
   void report(std::string_view where, const std::exception& e);
   void report(const Component& c, std::string_view step, const std::exception& e);
-  void update_tree(Object& object);
-  Ref<Object> find_in(Object& object, std::string_view name);
+  template <class F>
+  static bool walk_shown(Object& object, F& visit);  // false once the visitor stopped the walk
   void switch_scene(const std::string& path);
   void start_scene(const std::vector<std::shared_ptr<Component>>& components);
   void run_due_work();
@@ -179,6 +197,34 @@ bool Engine::guard(const Component& c, std::string_view step, F&& f) {
     log_.error(std::string("unknown error in ") + std::string(step));
   }
   return false;
+}
+
+template <class F>
+bool Engine::walk_shown(Object& object, F& visit) {
+  if (!object.active_self()) return true;
+  Walk next = Walk::Into;
+  if constexpr (std::is_void_v<std::invoke_result_t<F&, Object&>>) {
+    visit(object);
+  } else {
+    next = visit(object);
+  }
+  if (next != Walk::Into) return next == Walk::Past;
+  // By index, re-reading the size: a visitor may add children to an object it visits.
+  for (std::size_t i = 0; i < object.children().size(); ++i) {
+    if (!walk_shown(*object.children()[i], visit)) return false;
+  }
+  return true;
+}
+
+template <class F>
+void Engine::for_each_shown(F&& visit) {
+  for (std::size_t i = 0; i < survivors_.size(); ++i) {
+    if (!walk_shown(*survivors_[i], visit)) return;
+  }
+  if (!scene_) return;
+  for (std::size_t i = 0; i < scene_->roots().size(); ++i) {
+    if (!walk_shown(*scene_->roots()[i], visit)) return;
+  }
 }
 
 template <class F>

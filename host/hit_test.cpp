@@ -1,7 +1,5 @@
 #include "host/hit_test.h"
 
-#include <functional>
-
 #include "host/engine.h"
 #include "host/image.h"
 #include "host/label.h"
@@ -28,13 +26,8 @@ Ref<Button> button_on_or_above(Object* o) {
 Ref<Button> button_at(Engine& engine, Vec2 point) {
   Object* top = nullptr;
   // Draw order is the walk order; the last hit drawn is the topmost.
-  std::function<void(Object&)> visit = [&](Object& o) {
-    if (!o.active_self()) return;
+  engine.for_each_shown([&](Object& o) {
     if (is_target(o) && o.rect().world_rect().contains(point)) top = &o;
-    for (const auto& child : o.children()) visit(*child);
-  };
-  engine.for_each_object([&](Object& o) {
-    if (o.parent() == nullptr) visit(o);
   });
   auto button = button_on_or_above(top);
   if (button && button->accepts_taps()) return button;
@@ -44,7 +37,7 @@ Ref<Button> button_at(Engine& engine, Vec2 point) {
 Ref<Button> button_for_key(Engine& engine, std::string_view key) {
   // A key acts as a tap on the button's centre, so a panel that covers a button blocks its key.
   Ref<Button> found;
-  engine.for_each_object([&](Object& o) {
+  engine.for_each_shown([&](Object& o) {
     auto button = o.get<Button>();
     if (!button || !button->accepts_taps() || !o.has_rect()) return;
     for (const auto& k : button->shortcuts) {

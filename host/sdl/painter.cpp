@@ -113,7 +113,7 @@ namespace {
 
 // Whether the object paints the whole canvas opaquely, as a scene's backdrop does.
 bool covers_canvas(Object& o) {
-  if (!o.active_self() || !o.has_rect()) return false;
+  if (!o.has_rect()) return false;
   auto image = o.get<Image>();
   if (!image || image->color().a < 1 || image->shape() != Shape::Rectangle) return false;
   if (image->fill_direction() != FillDirection::None && image->fill() < 1) return false;
@@ -125,10 +125,9 @@ bool covers_canvas(Object& o) {
 
 void Painter::draw_scene(Engine& engine) {
   bool first = true;
-  engine.for_each_object([&](Object& o) {
-    if (o.parent() != nullptr) return;
+  engine.for_each_shown([&](Object& o) {
     // The stage under everything, unless the first root that draws hides it anyway.
-    if (first && o.active_self() && o.has_rect()) {
+    if (first && o.parent() == nullptr && o.has_rect()) {
       if (!covers_canvas(o)) draw_stage();
       first = false;
     }
@@ -138,19 +137,16 @@ void Painter::draw_scene(Engine& engine) {
 }
 
 void Painter::draw_object(Object& object) {
-  if (!object.active_self()) return;
-  if (object.has_rect()) {
-    const RectTransform& rect = object.rect();
-    const Rect world = rect.world_rect();
-    const float scale = rect.world_scale();
-    if (auto image = object.get<Image>()) draw_image(*image, world, scale);
-    if (auto label = object.get<Label>()) {
-      draw_text(world, scale,
-                {label->text(), label->size(), label->color(), label->bold(), label->align(),
-                 label->wrap()});
-    }
+  if (!object.has_rect()) return;
+  const RectTransform& rect = object.rect();
+  const Rect world = rect.world_rect();
+  const float scale = rect.world_scale();
+  if (auto image = object.get<Image>()) draw_image(*image, world, scale);
+  if (auto label = object.get<Label>()) {
+    draw_text(world, scale,
+              {label->text(), label->size(), label->color(), label->bold(), label->align(),
+               label->wrap()});
   }
-  for (const auto& child : object.children()) draw_object(*child);
 }
 
 void Painter::draw_image(const Image& image, Rect world, float scale) {

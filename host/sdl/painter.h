@@ -53,7 +53,7 @@ class Painter {
     Align align = Align::Center;
     bool wrap = true;
   };
-  void draw_object(Object& object);
+  void draw_object(Object& object);  // its own image and text; the walk reaches its children
   void draw_image(const Image& image, Rect world, float scale);
   void draw_box(Rect canvas_rect, Shape shape, Color color, Color outline, float outline_width);
   void draw_text(Rect world, float scale, const Text& text);

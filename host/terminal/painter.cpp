@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/image.h"
 #include "host/label.h"
@@ -67,22 +70,20 @@ class Painter {
  public:
   explicit Painter(Screen& screen) : screen_(screen), grid_(screen.cols(), screen.rows()) {}
 
-  void object(Object& o, const CellRect& clip) {
-    if (!o.active_self()) return;
-    CellRect inside = clip;
-    if (o.has_rect()) {
-      const RectTransform& rect = o.rect();
-      if (!(rect.world_scale() > 0)) return;  // scaled away, with everything below it
-      const Rect world = rect.world_rect();
-      const CellRect cells = grid_.cells_of(world);
-      if (cells.empty()) return;
-      inside = cells;
-      if (auto image = o.get<Image>()) inside = this->image(*image, cells, clip);
-      inside = inside.intersect(clip);
-      if (auto label = o.get<Label>()) this->label(*label, world, inside);
-    }
-    // By index: drawing runs no game code, but the tree is the engine's, not ours.
-    for (std::size_t i = 0; i < o.children().size(); ++i) object(*o.children()[i], inside);
+  // Draws one object within `clip`; the cells left for its children, or none when it takes
+  // everything below it away with it (scaled to nothing, or smaller than a cell).
+  std::optional<CellRect> object(Object& o, const CellRect& clip) {
+    if (!o.has_rect()) return clip;
+    const RectTransform& rect = o.rect();
+    if (!(rect.world_scale() > 0)) return std::nullopt;
+    const Rect world = rect.world_rect();
+    const CellRect cells = grid_.cells_of(world);
+    if (cells.empty()) return std::nullopt;
+    CellRect inside = cells;
+    if (auto image = o.get<Image>()) inside = this->image(*image, cells, clip);
+    inside = inside.intersect(clip);
+    if (auto label = o.get<Label>()) this->label(*label, world, inside);
+    return inside;
   }
 
   // Returns the cells inside the image's frame.
@@ -196,8 +197,15 @@ void centred(Screen& screen, const CellRect& area, int row, std::string_view tex
 
 void draw_scene(Engine& engine, Screen& screen) {
   Painter painter(screen);
-  engine.for_each_object([&](Object& o) {
-    if (o.parent() == nullptr) painter.object(o, screen.all());
+  // The cells each drawn ancestor of the object in hand leaves its children, innermost last.
+  std::vector<std::pair<const Object*, CellRect>> inside;
+  engine.for_each_shown([&](Object& o) {
+    while (!inside.empty() && inside.back().first != o.parent()) inside.pop_back();
+    const CellRect clip = inside.empty() ? screen.all() : inside.back().second;
+    const auto left = painter.object(o, clip);
+    if (!left) return Walk::Past;
+    inside.emplace_back(&o, *left);
+    return Walk::Into;
   });
 }
 

@@ -208,6 +208,60 @@ TEST_F(EngineTest, HiddenOrDisabledButtonsIgnoreTaps) {
   EXPECT_EQ(driver.engine().scene_loads(), 1);
 }
 
+// Shown: Kept (a survivor, from the first load), then Root { A { A1 }, B }, Last { C }.
+// Hidden: Hid under Root, with its child H1, and the root Gone.
+void walk_scene(host::Scene& scene) {
+  auto& root = scene.add_object("Root");
+  scene.add_object(scene.add_object(root, "A"), "A1");
+  auto& hid = scene.add_object(root, "Hid");
+  scene.add_object(hid, "H1");
+  hid.set_active(false);
+  scene.add_object(root, "B");
+  scene.add_object("Gone").set_active(false);
+  scene.add_object(scene.add_object("Last"), "C");
+}
+
+TEST(ShownWalkTest, VisitsShownObjectsSurvivorsFirstParentsBeforeChildren) {
+  support::TestDriver driver([](host::SceneRegistry& r) {
+    r.add("Keep", [](host::Scene& s) { s.add_object("Kept").dont_destroy_on_load(); });
+    r.add("Walk", walk_scene);
+  });
+  driver.engine().load_scene_now("Walk");
+  using host::Walk;
+  struct Case {
+    const char* name;
+    const char* at;  // where the visitor answers `answer`; Into everywhere else
+    Walk answer;
+    std::vector<std::string> visited;
+  };
+  const Case cases[] = {
+      {"into everything", "", Walk::Into, {"Kept", "Root", "A", "A1", "B", "Last", "C"}},
+      {"past A", "A", Walk::Past, {"Kept", "Root", "A", "B", "Last", "C"}},
+      {"past a root", "Root", Walk::Past, {"Kept", "Root", "Last", "C"}},
+      {"stop at B", "B", Walk::Stop, {"Kept", "Root", "A", "A1", "B"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> visited;
+    driver.engine().for_each_shown([&](host::Object& o) {
+      visited.push_back(o.name());
+      return o.name() == c.at ? c.answer : Walk::Into;
+    });
+    EXPECT_EQ(visited, c.visited) << c.name;
+  }
+  EXPECT_EQ(driver.find("H1"), nullptr);  // a shown child of a hidden parent is not shown
+  EXPECT_EQ(driver.find("C")->name(), "C");
+}
+
+TEST(ShownWalkTest, ReachesAChildAddedDuringTheWalk) {
+  support::TestDriver driver([](host::SceneRegistry& r) { r.add("Walk", walk_scene); });
+  std::vector<std::string> visited;
+  driver.engine().for_each_shown([&](host::Object& o) {
+    visited.push_back(o.name());
+    if (o.name() == "B") o.add_child("Late", false);
+  });
+  EXPECT_EQ(visited, (std::vector<std::string>{"Root", "A", "A1", "B", "Late", "Last", "C"}));
+}
+
 TEST(EngineServicesTest, AnEngineOrDriverWithoutAnAdvertNetworkIsRefused) {
   EXPECT_THROW(host::Engine{nullptr}, host::MissingReference);
   EXPECT_THROW(host::headless::Driver(nullptr, register_scenes), host::MissingReference);
