@@ -118,6 +118,13 @@ Options parse_options(const std::vector<std::string>& args) {
     } else if (name == "--size") {
       std::tie(o.width, o.height) = parse_size(value());
       o.size_given = true;
+    } else if (name == "--dpi") {
+      const std::string v = value();
+      const auto dpi = whole_number<int>(v);
+      if (!dpi || *dpi < 60 || *dpi > 960) {
+        throw OptionError("--dpi wants the screen's pixels per inch, 60 to 960, not '" + v + "'");
+      }
+      o.dpi = *dpi;
     } else if (name == "--locale") {
       o.locale = text();
     } else if (name == "--font") {
@@ -162,6 +169,8 @@ options:
   --version              show the version
   --fullscreen           play full screen
   --size WxH             window size in pixels (default 1280x720; the window is resizable)
+  --dpi N                the screen's pixels per inch, 60 to 960 (default: the display's,
+                         160 when it cannot tell; a phone has 320 to 560)
   --seed N               seed the random draws, so that a run can be repeated
   --locale NAME          culture for capital letters, e.g. tr_TR (default: from LANG)
   --font FILE            draw with this TrueType font (also: environment YARISMA_FONT)

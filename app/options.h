@@ -21,6 +21,7 @@ struct Options {
   bool fullscreen = false;
   int width = 1280, height = 720;
   bool size_given = false;    // --size was on the command line
+  int dpi = 0;                // 0: the display's density (160 when it cannot tell)
   std::string locale;         // empty: from the environment
   std::string font;           // empty: YARISMA_FONT, then the platform's font
   std::string question_file;  // empty: the game itself

@@ -144,7 +144,7 @@ int play(const Options& o, const Game& game) {
 
   // Looking the font up takes as long as a good part of opening the window: both at once.
   auto fonts = std::async(std::launch::async, [&o] { return fonts_for(o); });
-  host::sdl::Display display{o.width, o.height, o.fullscreen, picture};
+  host::sdl::Display display{o.width, o.height, o.fullscreen, picture, static_cast<float>(o.dpi)};
   host::sdl::Frontend frontend(engine, display, [&fonts] { return fonts.get(); });
   engine.load_scene_now(start);
   if (picture) {

@@ -11,6 +11,8 @@
 //   on_disable()        when the object is hidden, and when it is destroyed with its scene
 //   on_validate()       editor validation; there is no editor, a component may still offer one
 //   on_rect_size_changed()  the object's RectTransform changed size
+//   on_viewport_changed()   the screen changed size or density, and once after start()
+//   on_pause_changed()      the engine was paused or resumed (Engine::set_paused)
 //
 // Operations by name: a component exposes its operations under their names. Public ones can be
 // bound to button taps by scene data; private ones are reachable only by a delayed call.
@@ -50,6 +52,8 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void on_disable() {}
   virtual void on_validate() {}
   virtual void on_rect_size_changed() {}
+  virtual void on_viewport_changed() {}
+  virtual void on_pause_changed() {}
 
   bool has_operation(std::string_view name, bool public_only = true) const;
   void call(std::string_view name);      // a public operation; NotSupported when none

@@ -90,6 +90,30 @@ void Engine::start_scene(const std::vector<std::shared_ptr<Component>>& componen
   for (const auto& c : components) guard(*c, "awake", [&] { c->awake(); });
   for (const auto& c : components) guard(*c, "start", [&] { c->start(); });
   for (const auto& c : components) guard(*c, "layout", [&] { c->layout(); });
+  // Last: a scene's layout places what the grids arranged at start for the screen it is on.
+  for (const auto& c : components) {
+    guard(*c, "on_viewport_changed", [&] { c->on_viewport_changed(); });
+  }
+}
+
+void Engine::notify(void (Component::*hook)(), std::string_view step) {
+  std::vector<std::shared_ptr<Component>> all;
+  for_each_object([&](Object& o) {
+    for (const auto& c : o.components()) all.push_back(c);
+  });
+  for (const auto& c : all) guard(*c, step, [&] { ((*c).*hook)(); });
+}
+
+void Engine::set_viewport(const Viewport& viewport) {
+  if (viewport == viewport_) return;
+  viewport_ = viewport;
+  notify(&Component::on_viewport_changed, "on_viewport_changed");
+}
+
+void Engine::set_paused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  notify(&Component::on_pause_changed, "on_pause_changed");
 }
 
 Ref<Object> Engine::find(std::string_view name) {
@@ -107,6 +131,7 @@ void Engine::tap(const Ref<Button>& button) {
 }
 
 void Engine::step(float real_seconds) {
+  if (paused_) return;
   Busy busy(busy_);
   clock_.begin_frame(real_seconds);
   requested_ = kNever;

@@ -41,6 +41,7 @@
 #include "host/ref.h"
 #include "host/routine.h"
 #include "host/scene.h"
+#include "host/viewport.h"
 
 namespace host {
 
@@ -98,7 +99,22 @@ class Engine {
   template <class F>
   void for_each_object(F&& visit);
 
-  void step(float real_seconds);  // one frame
+  // The screen: front-ends set it at start and on every resize or rotation. Each change, and
+  // each scene start, tells every component of the scene (on_viewport_changed), hidden or not.
+  const Viewport& viewport() const { return viewport_; }
+  void set_viewport(const Viewport& viewport);
+
+  // Paused, nothing moves: no clock, no input, no updates, no timed work (step does nothing).
+  // Front-ends pause when the game loses focus or goes to the background; each change tells
+  // every component (on_pause_changed), so that a scene can show that it is paused.
+  bool paused() const { return paused_; }
+  void set_paused(bool paused);
+
+  // Whether the player has used a keyboard in this run: key hints are shown only then.
+  bool keyboard_used() const { return keyboard_used_; }
+  void note_keyboard() { keyboard_used_ = true; }
+
+  void step(float real_seconds);  // one frame; nothing while paused
   static constexpr float kNever = std::numeric_limits<float>::infinity();
   float next_frame_in() const;
   void request_frame(float real_seconds);  // from a component: the next frame within that
@@ -144,6 +160,7 @@ class Engine {
   void switch_scene(const std::string& path);
   void start_scene(const std::vector<std::shared_ptr<Component>>& components);
   void run_due_work();
+  void notify(void (Component::*hook)(), std::string_view step);
   bool advance(RunningRoutine& running);
 
   Clock clock_;
@@ -159,6 +176,9 @@ class Engine {
   std::string pending_scene_;
   bool quit_requested_ = false;
   int busy_ = 0;  // inside a frame or a scene switch
+  Viewport viewport_;
+  bool paused_ = false;
+  bool keyboard_used_ = false;
   long scene_loads_ = 0;
   bool changed_ = true;
   float requested_ = kNever;  // by components during the last step

@@ -22,13 +22,14 @@ struct Vec2 {
   friend bool operator==(const Vec2&, const Vec2&) = default;
 };
 
-// A rectangle on the 1280x720 design canvas; y grows downwards.
+// A rectangle on the canvas, in dp (see host/viewport.h); y grows downwards.
 struct Rect {
   float x = 0, y = 0, w = 0, h = 0;
   bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// The canvas before a front-end has told the engine its screen, and of fixed-size scenes.
 inline constexpr float kCanvasWidth = 1280;
 inline constexpr float kCanvasHeight = 720;
 

@@ -17,8 +17,10 @@ class Label final : public Component {
   void set_text(std::string text) { change(text_, std::move(text)); }
   const Color& color() const { return color_; }
   void set_color(Color color) { change(color_, color); }
-  float size() const { return size_; }  // pixel height on the design canvas
+  float size() const { return size_; }  // sp: dp of type, as large as the text may be
   void set_size(float size) { change(size_, size); }
+  float min_size() const { return min_size_; }  // sp: the smallest it may shrink to, to fit
+  void set_min_size(float size) { change(min_size_, size); }
   Align align() const { return align_; }
   void set_align(Align align) { change(align_, align); }
   bool bold() const { return bold_; }
@@ -30,6 +32,7 @@ class Label final : public Component {
   std::string text_;
   Color color_ = colors::white;
   float size_ = 28;
+  float min_size_ = 12;
   Align align_ = Align::Center;
   bool bold_ = false;
   bool wrap_ = true;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "host/hit_test.h"
+#include "host/input.h"
 #include "host/keys.h"
 #include "host/sdl/fonts.h"
 #include "host/sdl/handles.h"
@@ -89,7 +90,8 @@ class Subsystems {
   explicit Subsystems(bool offscreen) : flags_(offscreen ? SDL_INIT_EVENTS : SDL_INIT_VIDEO) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // text drawn scaled during a pulse
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");   // back closes panels, as Escape does
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    // Either way up: the scenes lay themselves out for the screen they get.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight Portrait PortraitUpsideDown");
     if (SDL_InitSubSystem(flags_) != 0) no_display("SDL_Init");
     if (TTF_Init() != 0) {
       SDL_QuitSubSystem(flags_);
@@ -185,7 +187,9 @@ struct Frontend::Impl {
         files(f()),
         fonts(files),
         painter(*target.renderer, fonts),
-        house_text(e.ads().house_text()) {
+        house_text(e.ads().house_text()),
+        asked_dpi(d.dpi) {
+    update_viewport();
     if (auto missing = fonts.missing_letters(); !missing.empty()) {
       engine.log().info("the font " + files.regular + " has no " + missing +
                         "; they show as boxes");
@@ -199,6 +203,7 @@ struct Frontend::Impl {
   Fonts fonts;
   Painter painter;
   std::string house_text;
+  float asked_dpi = 0;
   bool closed = false;
   bool hidden = false;
   std::map<SDL_FingerID, Pressed> pressed;
@@ -214,18 +219,46 @@ struct Frontend::Impl {
     return {static_cast<float>(w), static_cast<float>(h)};
   }
 
+  float dpi() const {
+    if (asked_dpi > 0) return asked_dpi;
+    float ddpi = 0;
+    if (target.window) {
+      const int index = SDL_GetWindowDisplayIndex(target.window.get());
+      if (index >= 0 && SDL_GetDisplayDPI(index, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) {
+        return ddpi;
+      }
+    }
+    return kDefaultDpi;
+  }
+
+  // The window's pixels in dp. Renderer pixels: a high-density window has more than points.
+  void update_viewport() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(target.renderer.get(), &w, &h);
+    if (w <= 0 || h <= 0) return;  // minimised: keep the layout it had
+    const Viewport viewport =
+        Viewport::of_pixels(static_cast<float>(w), static_cast<float>(h), dpi());
+    engine.set_viewport(viewport);
+    engine.set_pixels_per_unit(viewport.pixels_per_dp());
+  }
+
+  View view() const { return View::of(window_size().x, engine.viewport()); }
+
   Pressed under(Vec2 window_point) {
-    const Vec2 size = window_size();
-    const Vec2 p = Letterbox::fit(size.x, size.y).to_canvas(window_point);
+    const Vec2 p = view().to_canvas(window_point);
     auto& ads = engine.ads();
-    if (ads.shown_interstitial()) return {{}, kInterstitialClose.contains(p)};
-    if (auto banner = ads.visible_banner(); banner && banner_rect(banner->size()).contains(p)) {
+    const Viewport& v = engine.viewport();
+    if (ads.shown_interstitial()) return {{}, interstitial_close(v).contains(p)};
+    if (auto banner = ads.visible_banner(); banner && banner_rect(banner->size(), v).contains(p)) {
       return {};  // the advert takes taps on itself
     }
     return {button_at(engine, p), false};
   }
 
-  void press(SDL_FingerID pointer, Vec2 window_point) { pressed[pointer] = under(window_point); }
+  void press(SDL_FingerID pointer, Vec2 window_point) {
+    // The touch that resumes a paused game does only that.
+    pressed[pointer] = touch_resumes(engine) ? Pressed{} : under(window_point);
+  }
 
   void release(SDL_FingerID pointer, Vec2 window_point) {
     auto it = pressed.find(pointer);
@@ -250,11 +283,20 @@ struct Frontend::Impl {
         break;
       case SDL_APP_WILLENTERBACKGROUND:
         hidden = true;
+        engine.set_paused(true);
         break;
       case SDL_APP_DIDENTERFOREGROUND:
         hidden = false;
         break;
       case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+          update_viewport();
+        }
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+            e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+          engine.set_paused(true);
+        }
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) hidden = true;
         if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
           hidden = false;
@@ -296,12 +338,12 @@ struct Frontend::Impl {
       if (name == keys::kEscape) engine.ads().close_shown();
       return;
     }
-    if (auto button = button_for_key(engine, name)) engine.tap(button);
+    key_down(engine, name);
   }
 
   void draw() {
     auto& ads = engine.ads();
-    painter.begin_frame();
+    painter.begin_frame(engine.viewport());
     painter.draw_scene(engine);
     if (auto banner = ads.visible_banner()) painter.draw_banner(*banner, house_text);
     if (ads.shown_interstitial()) painter.draw_interstitial(house_text);
@@ -324,7 +366,8 @@ void Frontend::press_key(std::string_view name) {
 }
 
 bool Frontend::paused() const {
-  return impl_->hidden || impl_->engine.ads().shown_interstitial() != nullptr;
+  return impl_->hidden || impl_->engine.paused() ||
+         impl_->engine.ads().shown_interstitial() != nullptr;
 }
 
 void Frontend::frame(float real_seconds) {
@@ -375,9 +418,8 @@ void Frontend::save_png(const std::string& path) {
   }
 }
 
-Letterbox Frontend::window_letterbox() const {
-  const Vec2 size = impl_->window_size();
-  return Letterbox::fit(size.x, size.y);
+View Frontend::window_view() const {
+  return impl_->view();
 }
 
 TextCache& Frontend::text() {

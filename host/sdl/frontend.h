@@ -2,7 +2,9 @@
 // The window front-end: shows the engine's scene in a resizable window (or in memory, for
 // pictures), turns mouse, touch and keys into taps, draws the adverts, and paces the frames.
 // Its advert covers pause the game the way Android pauses an activity that another one covers:
-// no engine step runs while an interstitial is shown.
+// no engine step runs while an interstitial is shown. The engine's viewport is the window's
+// size in dp at the display's density, set at start and on every resize or rotation; losing
+// focus or going to the background pauses the game (Engine::set_paused) until a key or a tap.
 //
 // Index
 //   Display          how to show the canvas
@@ -16,7 +18,7 @@
 
 #include "host/engine.h"
 #include "host/sdl/font_files.h"
-#include "host/sdl/letterbox.h"
+#include "host/sdl/view.h"
 
 namespace host::sdl {
 
@@ -24,6 +26,7 @@ struct Display {
   int width = 1280, height = 720;  // window pixels at the start; the window is resizable
   bool fullscreen = false;
   bool offscreen = false;  // no window and no display: frames are drawn into memory
+  float dpi = 0;           // pixels per inch; 0: the display's, 160 when it cannot tell
 };
 
 class TextCache;
@@ -41,7 +44,7 @@ class Frontend {
   bool pump_events();                     // SDL's queued events; false once the window closed
   void press_key(std::string_view name);  // as if the key named so went down
   void frame(float real_seconds);         // a step (unless paused), then draws and presents
-  bool paused() const;                    // an interstitial is shown, or the app is hidden
+  bool paused() const;  // an interstitial is shown, the app is hidden, or the engine is paused
 
   // Plays until the window closes or the game quits, or for max_frames frames when that is
   // above 0. Frames are paced to 60 Hz at most; each step gets the real frame time, at most 0.1 s.
@@ -50,7 +53,7 @@ class Frontend {
 
   void save_png(const std::string& path);  // draws the current state; StartupError on failure
 
-  Letterbox window_letterbox() const;  // window coordinates, as events give them, to canvas
+  View window_view() const;  // window coordinates, as events give them, to canvas
   TextCache& text();
   std::string renderer_name() const;
 

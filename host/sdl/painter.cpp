@@ -71,15 +71,11 @@ void Painter::fill_rect(const SDL_Rect& r) {
   }
 }
 
-void Painter::begin_frame() {
+void Painter::begin_frame(const Viewport& viewport) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(&renderer_, &w, &h);
-  letterbox_ = Letterbox::fit(static_cast<float>(w), static_cast<float>(h));
-  if (letterbox_.origin.x > 0 || letterbox_.origin.y > 0) {
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(&renderer_);  // the bars
-  }
+  viewport_ = viewport;
+  view_ = View::of(static_cast<float>(w), viewport);
 }
 
 void Painter::draw_stage() {
@@ -87,7 +83,7 @@ void Painter::draw_stage() {
   // per-pixel gradient would not, and 45 steps are finer than the colour's own steps.
   constexpr int kBands = 45;
   blend(255);
-  const Rect stage = letterbox_.to_window(Rect{0, 0, kCanvasWidth, kCanvasHeight});
+  const Rect stage = view_.to_window(Rect{0, 0, viewport_.width, viewport_.height});
   const int x0 = static_cast<int>(std::lround(stage.x));
   const int x1 = static_cast<int>(std::lround(stage.x + stage.w));
   for (int i = 0; i < kBands; ++i) {
@@ -112,13 +108,13 @@ void Painter::lost_textures() {
 namespace {
 
 // Whether the object paints the whole canvas opaquely, as a scene's backdrop does.
-bool covers_canvas(Object& o) {
+bool covers_canvas(Object& o, const Viewport& v) {
   if (!o.has_rect()) return false;
   auto image = o.get<Image>();
   if (!image || image->color().a < 1 || image->shape() != Shape::Rectangle) return false;
   if (image->fill_direction() != FillDirection::None && image->fill() < 1) return false;
   const Rect r = o.rect().world_rect();
-  return r.x <= 0 && r.y <= 0 && r.x + r.w >= kCanvasWidth && r.y + r.h >= kCanvasHeight;
+  return r.x <= 0 && r.y <= 0 && r.x + r.w >= v.width && r.y + r.h >= v.height;
 }
 
 }  // namespace
@@ -128,7 +124,7 @@ void Painter::draw_scene(Engine& engine) {
   engine.for_each_shown([&](Object& o) {
     // The stage under everything, unless the first root that draws hides it anyway.
     if (first && o.parent() == nullptr && o.has_rect()) {
-      if (!covers_canvas(o)) draw_stage();
+      if (!covers_canvas(o, viewport_)) draw_stage();
       first = false;
     }
     draw_object(o);
@@ -145,17 +141,17 @@ void Painter::draw_object(Object& object) {
   if (auto label = object.get<Label>()) {
     draw_text(world, scale,
               {label->text(), label->size(), label->color(), label->bold(), label->align(),
-               label->wrap()});
+               label->wrap(), label->min_size()});
   }
 }
 
 void Painter::draw_image(const Image& image, Rect world, float scale) {
-  const Rect r = letterbox_.to_window(world);
+  const Rect r = view_.to_window(world);
   if (!drawable(r) || !(image.outline_width() * scale < 1e6f)) return;
-  const Polygon shape = shape_polygon(image.shape(), r, kMaxRadius * scale * letterbox_.scale);
+  const Polygon shape = shape_polygon(image.shape(), r, kMaxRadius * scale * view_.scale);
   if (shape.empty()) return;
   const float limit = 0.45f * std::min(r.w, r.h);  // an outline never eats the whole shape
-  const float width = std::min(image.outline_width() * scale * letterbox_.scale, limit);
+  const float width = std::min(image.outline_width() * scale * view_.scale, limit);
   const bool framed = image.outline().a > 0 && width > 0;
   const Polygon body = framed ? inset(shape, width) : shape;
   if (image.color().a > 0)
@@ -174,13 +170,15 @@ void Painter::draw_box(Rect canvas_rect, Shape shape, Color color, Color outline
 }
 
 void Painter::draw_text(Rect world, float scale, const Text& t) {
-  const Rect r = letterbox_.to_window(world);
+  const Rect r = view_.to_window(world);
   if (t.text.empty() || t.color.a <= 0 || !(scale > 0) || !drawable(r)) return;
   // Laid out at the object's own size: a pulsing scale reuses the same texture, drawn scaled.
-  const float s = letterbox_.scale;
+  const float s = view_.scale;
   const SDL_Color c = sdl_color(t.color);
+  const float smallest = t.min_size > 0 && t.min_size < t.size ? t.min_size : t.size;
   TextLayout layout{std::string(t.text),
                     pixels(std::round(t.size * s)),
+                    pixels(std::round(smallest * s)),
                     t.bold,
                     c.r,
                     c.g,
@@ -242,29 +240,35 @@ void Painter::ring(const Polygon& outer, const Polygon& inner, Color color) {
 }
 
 void Painter::draw_banner(const BannerView& banner, std::string_view house_text) {
-  const Rect r = banner_rect(banner.size());
+  const Rect r = banner_rect(banner.size(), viewport_);
   draw_box(r, Shape::Rounded, kAdPaper, kAdGold, 2);
   const Rect tag{r.x + 6, r.y + 8, 72, r.h - 16};
   draw_box(tag, Shape::Rounded, kAdGold, colors::clear, 0);
-  draw_text(tag, 1, {"REKLAM", 14, kAdInk, true});
+  draw_text(tag, 1, {"REKLAM", 14, kAdInk, true, Align::Center, true, 12});
   draw_text({tag.x + tag.w + 6, r.y + 3, r.w - tag.w - 18, r.h - 6}, 1,
-            {house_text, 17, kAdInk, false, Align::Left});
+            {house_text, 17, kAdInk, false, Align::Left, true, 12});
 }
 
 void Painter::draw_interstitial(std::string_view house_text) {
-  // An advert covers the whole screen, bars included, like an activity on top of the game.
+  // An advert covers the whole screen, like an activity on top of the game.
   SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
   const SDL_Color c = sdl_color(kCover);
   SDL_SetRenderDrawColor(&renderer_, c.r, c.g, c.b, 255);
   SDL_RenderClear(&renderer_);
-  const Rect tag{60, 48, 170, 52};
+  const float w = viewport_.width, h = viewport_.height;
+  const Rect tag{24, 28, 150, 48};
   draw_box(tag, Shape::Rounded, kAdGold, colors::clear, 0);
-  draw_text(tag, 1, {"REKLAM", 28, kAdInk, true});
-  draw_box({140, 200, 1000, 300}, Shape::Hexagon, kAdInk, kAdGold, 4);
-  draw_text({230, 220, 820, 260}, 1, {house_text, 52, colors::white, true});
-  draw_text({140, 560, 1000, 60}, 1, {"Kapatmak için X’e dokunun", 26, kAdPaper});
-  draw_box(kInterstitialClose, Shape::Rounded, kAdInk, colors::white, 3);
-  draw_text(kInterstitialClose, 1, {"X", 44, colors::white, true});
+  draw_text(tag, 1, {"REKLAM", 26, kAdInk, true});
+  const float box_w = std::min(1000.0f, w - 48), box_h = std::min(300.0f, h * 0.45f);
+  const Rect box{(w - box_w) / 2, (h - box_h) / 2, box_w, box_h};
+  draw_box(box, Shape::Hexagon, kAdInk, kAdGold, 4);
+  draw_text({box.x + box_h * 0.3f, box.y + 16, box_w - box_h * 0.6f, box_h - 32}, 1,
+            {house_text, 48, colors::white, true, Align::Center, true, 16});
+  draw_text({24, box.y + box_h + 24, w - 48, 56}, 1,
+            {"Kapatmak için X’e dokunun", 24, kAdPaper, false, Align::Center, true, 14});
+  const Rect close = interstitial_close(viewport_);
+  draw_box(close, Shape::Rounded, kAdInk, colors::white, 3);
+  draw_text(close, 1, {"X", 40, colors::white, true});
 }
 
 }  // namespace host::sdl

@@ -1,8 +1,8 @@
 #pragma once
 // Draws a frame: the stage background, the widget tree of the scene (children after parents,
 // later siblings above earlier ones), then the advert chrome the network asks for. Geometry is
-// worked out on the 1280x720 design canvas and scaled into the window with letterboxing; text
-// is rendered at the window's scale so that it stays sharp in a large window.
+// worked out on the canvas in dp (the engine's viewport, the window's own size) and scaled to
+// the window's pixels; text is rendered at that scale, so it stays sharp at any density.
 
 #include <SDL.h>
 
@@ -15,33 +15,35 @@
 #include "host/label.h"
 #include "host/sdl/fonts.h"
 #include "host/sdl/handles.h"
-#include "host/sdl/letterbox.h"
 #include "host/sdl/shapes.h"
 #include "host/sdl/text_cache.h"
+#include "host/sdl/view.h"
 
 namespace host::sdl {
 
-// Where the interstitial's close control sits on the canvas.
-inline constexpr Rect kInterstitialClose{1280 - 100, 24, 76, 76};
+// Where the interstitial's close control sits on the canvas: the top-right corner.
+inline Rect interstitial_close(const Viewport& v) {
+  return {v.width - 88, 16, 72, 72};
+}
 
-// Where a banner of the given size sits on the canvas: the top centre.
-inline Rect banner_rect(AdSize size) {
+// Where a banner of the given size (in dp) sits on the canvas: the top centre.
+inline Rect banner_rect(AdSize size, const Viewport& v) {
   const auto w = static_cast<float>(size.width), h = static_cast<float>(size.height);
-  return {(kCanvasWidth - w) / 2, 0, w, h};
+  return {(v.width - w) / 2, 0, w, h};
 }
 
 class Painter {
  public:
   Painter(SDL_Renderer& renderer, Fonts& fonts);
 
-  void begin_frame();               // fits the canvas to the output; paints the letterbox bars
+  void begin_frame(const Viewport& viewport);  // the canvas scaled to the output
   void draw_scene(Engine& engine);  // on the stage background, unless the scene covers it
   void draw_banner(const BannerView& banner, std::string_view house_text);
   void draw_interstitial(std::string_view house_text);  // covers everything drawn before it
   void end_frame();                                     // text cache upkeep
   void lost_textures();  // the renderer dropped every texture (Android, a reset device)
 
-  const Letterbox& letterbox() const { return letterbox_; }
+  const View& view() const { return view_; }
   TextCache& text() { return text_; }
 
  private:
@@ -52,6 +54,7 @@ class Painter {
     bool bold = false;
     Align align = Align::Center;
     bool wrap = true;
+    float min_size = 0;  // 0: as `size`
   };
   void draw_object(Object& object);  // its own image and text; the walk reaches its children
   void draw_image(const Image& image, Rect world, float scale);
@@ -65,7 +68,8 @@ class Painter {
 
   SDL_Renderer& renderer_;
   TextCache text_;
-  Letterbox letterbox_;
+  View view_;
+  Viewport viewport_;
   bool software_ = false;
   std::vector<SDL_Vertex> vertices_;  // reused by every shape of a frame
   std::vector<int> indices_;

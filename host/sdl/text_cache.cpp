@@ -18,7 +18,9 @@ struct Fitted {
 
 Fitted lay_out(Fonts& fonts, const TextLayout& layout) {
   int size = std::clamp(layout.size, Fonts::kMinSize, Fonts::kMaxSize);
-  for (;; size = std::max(Fonts::kMinSize, size - std::max(1, size / 10))) {
+  // No smaller than the label allows (host/text_fit.h): its box is laid out to hold it there.
+  const int smallest = std::clamp(std::min(layout.min_size, size), Fonts::kMinSize, size);
+  for (;; size = std::max(smallest, size - std::max(1, size / 10))) {
     TTF_Font& font = fonts.at(size, layout.bold);
     auto width = [&font](std::string_view piece) {
       int w = 0, h = 0;
@@ -44,7 +46,7 @@ Fitted lay_out(Fonts& fonts, const TextLayout& layout) {
     fit.h = (count - 1) * skip + height;
     const bool fits = !wrapped.cut && (layout.box_w <= 0 || fit.w <= layout.box_w) &&
                       (layout.box_h <= 0 || fit.h <= layout.box_h);
-    if (fits || size == Fonts::kMinSize) return fit;
+    if (fits || size == smallest) return fit;
   }
 }
 

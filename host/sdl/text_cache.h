@@ -27,7 +27,8 @@ struct TextBlock {
 
 struct TextLayout {
   std::string text;
-  int size = 0;  // pixels asked for; shrunk a step at a time until the text fits the box
+  int size = 0;      // pixels asked for; shrunk a step at a time until the text fits the box
+  int min_size = 0;  // pixels it may shrink to (host/text_fit.h); below `size` or it does not
   bool bold = false;
   std::uint8_t r = 255, g = 255, b = 255;
   Align align = Align::Center;

@@ -1,10 +1,13 @@
 #pragma once
-// The 1280x720 design canvas laid onto a grid of terminal cells: x scales by cols/1280 and y by
-// rows/720, so every widget keeps its rectangle, only coarser.
+// The canvas laid onto a grid of terminal cells: x scales by cols/width and y by rows/height,
+// so every widget keeps its rectangle, only coarser. The terminal tells the engine its screen
+// as cells of kCellWidth x kCellHeight dp (about a cell's shape), so 80x24 is a 1280x720 canvas
+// and the scenes lay themselves out in cells as they do in pixels.
 
 #include <algorithm>
 
 #include "host/geometry.h"
+#include "host/viewport.h"
 
 namespace host::terminal {
 
@@ -27,15 +30,24 @@ struct CellRect {
   friend bool operator==(const CellRect&, const CellRect&) = default;
 };
 
+inline constexpr float kCellWidth = 16, kCellHeight = 30;  // dp
+
+// The viewport of a terminal of this many cells.
+inline Viewport viewport_of(int cols, int rows) {
+  return {static_cast<float>(cols) * kCellWidth, static_cast<float>(rows) * kCellHeight,
+          kDefaultDpi};
+}
+
 class Grid {
  public:
-  Grid(int cols, int rows) : cols_(cols), rows_(rows) {}
+  Grid(int cols, int rows, Vec2 canvas = {kCanvasWidth, kCanvasHeight})
+      : cols_(cols), rows_(rows), canvas_(canvas) {}
   int cols() const { return cols_; }
   int rows() const { return rows_; }
   CellRect all() const { return {0, 0, cols_, rows_}; }
 
-  float col_of(float x) const { return x * static_cast<float>(cols_) / kCanvasWidth; }
-  float row_of(float y) const { return y * static_cast<float>(rows_) / kCanvasHeight; }
+  float col_of(float x) const { return x * static_cast<float>(cols_) / canvas_.x; }
+  float row_of(float y) const { return y * static_cast<float>(rows_) / canvas_.y; }
 
   // Edges round to the nearest cell boundary, so neighbours that do not overlap on the canvas
   // do not overlap in cells. A thin widget that rounds away keeps the cell under its centre;
@@ -44,6 +56,7 @@ class Grid {
 
  private:
   int cols_, rows_;
+  Vec2 canvas_;
 };
 
 }  // namespace host::terminal

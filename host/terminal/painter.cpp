@@ -68,7 +68,8 @@ int within(int v, int lo, int hi) {
 
 class Painter {
  public:
-  explicit Painter(Screen& screen) : screen_(screen), grid_(screen.cols(), screen.rows()) {}
+  explicit Painter(Screen& screen, Vec2 canvas = {kCanvasWidth, kCanvasHeight})
+      : screen_(screen), grid_(screen.cols(), screen.rows(), canvas) {}
 
   // Draws one object within `clip`; the cells left for its children, or none when it takes
   // everything below it away with it (scaled to nothing, or smaller than a cell).
@@ -196,7 +197,7 @@ void centred(Screen& screen, const CellRect& area, int row, std::string_view tex
 }  // namespace
 
 void draw_scene(Engine& engine, Screen& screen) {
-  Painter painter(screen);
+  Painter painter(screen, {engine.viewport().width, engine.viewport().height});
   // The cells each drawn ancestor of the object in hand leaves its children, innermost last.
   std::vector<std::pair<const Object*, CellRect>> inside;
   engine.for_each_shown([&](Object& o) {

@@ -5,7 +5,8 @@
 #include <thread>
 #include <vector>
 
-#include "host/hit_test.h"
+#include "host/input.h"
+#include "host/terminal/grid.h"
 #include "host/terminal/painter.h"
 #include "host/terminal/session.h"
 #include "host/terminal/terminal.h"
@@ -53,6 +54,7 @@ class Loop {
       : engine_(engine), session_(session), signals_(signals) {}
 
   int play(long max_frames) {
+    engine_.note_keyboard();  // a terminal is played with keys: their hints show from the start
     auto last = Clock::now();
     for (long frame = 1;; ++frame) {
       if (const int signal = signals_.caught()) return 128 + signal;
@@ -60,6 +62,7 @@ class Loop {
       const auto start = Clock::now();
       const float real = std::chrono::duration<float>(start - last).count();
       last = start;
+      if (!too_small()) engine_.set_viewport(viewport_of(session_.cols(), session_.rows()));
       // Nothing moves while the player cannot see it: a small terminal, or an advert on top.
       if (!too_small() && !engine_.ads().shown_interstitial()) {
         engine_.step(std::clamp(real, 0.0f, kMaxStep));
@@ -117,7 +120,7 @@ class Loop {
       return;
     }
     if (key.kind != KeyPress::Kind::Named) return;
-    if (auto button = button_for_key(engine_, key.name)) engine_.tap(button);
+    key_down(engine_, key.name);
   }
 
   Engine& engine_;

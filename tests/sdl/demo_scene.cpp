@@ -65,7 +65,7 @@ void stage(host::Scene& s) {
 
   auto& opener = s.add_widget(root, "PanelOpener", {900, 600, 200, 60});
   auto& open = opener.add<host::Button>();
-  open.shortcuts = {"P"};
+  open.shortcuts = {"O"};
   open.bind(self, "open");
 
   auto& panel = s.add_widget(root, "Panel", kPanel);

@@ -25,7 +25,7 @@ inline constexpr host::Rect kHexagon{100, 200, 400, 90};      // button "A", key
 inline constexpr host::Rect kRounded{700, 200, 400, 90};      // button "B", key B
 inline constexpr host::Rect kQuarterBar{100, 400, 400, 40};   // filled a quarter from the left
 inline constexpr host::Rect kThirdColumn{700, 360, 60, 300};  // filled a third from the bottom
-inline constexpr host::Rect kPanel{300, 150, 680, 420};       // opened by key P, closed by Escape
+inline constexpr host::Rect kPanel{300, 150, 680, 420};       // opened by key O, closed by Escape
 
 void register_scenes(host::SceneRegistry& registry);
 void add_file_scene(host::SceneRegistry& registry, std::shared_ptr<const host::TextResource> file);

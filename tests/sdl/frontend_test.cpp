@@ -40,9 +40,9 @@ class FrontendTest : public ::testing::Test {
     host::sdl::release_sdl();
   }
 
-  void open(int w, int h, bool offscreen = false) {
+  void open(int w, int h, bool offscreen = false, float dpi = 160) {
     frontend.reset();
-    frontend = std::make_unique<Frontend>(engine, host::sdl::Display{w, h, false, offscreen},
+    frontend = std::make_unique<Frontend>(engine, host::sdl::Display{w, h, false, offscreen, dpi},
                                           host::sdl::platform_fonts);
     engine.load_scene_now(demo::kStage);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // the window's own start-up events
@@ -52,7 +52,7 @@ class FrontendTest : public ::testing::Test {
     frontend->frame(1.0f / 60);
   }
   demo::Tally& tally() { return *engine.find("Canvas")->get<demo::Tally>(); }
-  Vec2 on_window(Vec2 canvas) const { return frontend->window_letterbox().to_window(canvas); }
+  Vec2 on_window(Vec2 canvas) const { return frontend->window_view().to_window(canvas); }
 
   static void mouse(Uint32 type, Vec2 at, Uint32 which = 0) {
     SDL_Event e{};
@@ -92,13 +92,16 @@ class FrontendTest : public ::testing::Test {
   std::unique_ptr<Frontend> frontend;
 };
 
-TEST_F(FrontendTest, ClicksAndTouchesReachTheButtonUnderThemInAnyWindowShape) {
+TEST_F(FrontendTest, ClicksAndTouchesReachTheButtonUnderThemAtAnyDensity) {
   struct Size {
     int w, h;
+    float dpi;
   };
-  for (Size size : {Size{1280, 720}, Size{640, 480}, Size{1600, 600}}) {
+  for (Size size : {Size{1280, 720, 160}, Size{2560, 1440, 320}, Size{1920, 1080, 240}}) {
     SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
-    open(size.w, size.h);
+    open(size.w, size.h, false, size.dpi);
+    EXPECT_FLOAT_EQ(engine.viewport().width, 1280);  // the same screen in dp
+    EXPECT_FLOAT_EQ(engine.viewport().height, 720);
     click(centre(demo::kHexagon));
     frame();
     EXPECT_EQ(tally().a, 1);
@@ -119,12 +122,30 @@ TEST_F(FrontendTest, ClicksAndTouchesReachTheButtonUnderThemInAnyWindowShape) {
   }
 }
 
-TEST_F(FrontendTest, AClickOnALetterboxBarTapsNothing) {
-  open(640, 480);  // bars of 60 pixels above and below
-  // Right above the canvas; without the letterbox this would be on the "A" box.
-  mouse(SDL_MOUSEBUTTONDOWN, {150, 30});
-  mouse(SDL_MOUSEBUTTONUP, {150, 30});
-  click(centre(demo::kHexagon));
+TEST_F(FrontendTest, LosingFocusPausesUntilAKeyOrATapThatDoesNothingElse) {
+  open(1280, 720);
+  auto window_event = [](Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    SDL_PushEvent(&e);
+  };
+  window_event(SDL_WINDOWEVENT_FOCUS_LOST);
+  frame();
+  EXPECT_TRUE(engine.paused());
+  EXPECT_TRUE(frontend->paused());
+  click(centre(demo::kHexagon));  // resumes only
+  frame();
+  EXPECT_FALSE(engine.paused());
+  EXPECT_EQ(tally().a, 0);
+  key(SDLK_p);  // P pauses, and the next key resumes without pressing anything
+  frame();
+  EXPECT_TRUE(engine.paused());
+  key(SDLK_a);
+  frame();
+  EXPECT_FALSE(engine.paused());
+  EXPECT_EQ(tally().a, 0);
+  key(SDLK_a);
   frame();
   EXPECT_EQ(tally().a, 1);
 }
@@ -138,7 +159,7 @@ TEST_F(FrontendTest, KeysTapTheButtonThatListsThem) {
   EXPECT_EQ(tally().a, 1);
   EXPECT_EQ(tally().b, 1);
 
-  key(SDLK_p);
+  key(SDLK_o);
   frame();
   EXPECT_EQ(tally().panel_opened, 1);
   key(SDLK_a);  // covered by the panel
@@ -172,7 +193,7 @@ TEST_F(FrontendTest, AnInterstitialHoldsTheGameStillUntilItIsClosed) {
     if (close.by_key) {
       key(SDLK_ESCAPE);
     } else {
-      click(centre(host::sdl::kInterstitialClose));
+      click(centre(host::sdl::interstitial_close(engine.viewport())));
     }
     frame();
     EXPECT_FALSE(network.shown_interstitial());
@@ -253,22 +274,22 @@ TEST_F(FrontendTest, DrawsEachShapeItsFrameAndItsFillWhereTheSceneSays) {
   // The hidden panel is not drawn; once opened it covers the boxes below it.
   const Vec2 inside_panel{demo::kPanel.x + 30, demo::kPanel.y + 150};
   EXPECT_FALSE(p.near(inside_panel, {0.06f, 0.12f, 0.40f, 1}));
-  frontend->press_key("P");
+  frontend->press_key("O");
   frame();
   frontend->save_png(path);
   EXPECT_TRUE(Picture(path).near(inside_panel, {0.06f, 0.12f, 0.40f, 1}));
   std::filesystem::remove(path);
 }
 
-TEST_F(FrontendTest, AWindowOfAnotherShapeGetsBarsAndAScaledStage) {
-  open(640, 480, true);
+TEST_F(FrontendTest, ADenserScreenDrawsTheSameCanvasWithMorePixels) {
+  open(2560, 1440, true, 320);
   frame();
-  const std::string path = temp_png("yarisma_bars.png");
+  const std::string path = temp_png("yarisma_dense.png");
   frontend->save_png(path);
   Picture p(path);
   ASSERT_TRUE(p.loaded());
-  EXPECT_TRUE(p.near({320, 20}, host::colors::black));
-  EXPECT_TRUE(p.near({320, 470}, host::colors::black));
+  ASSERT_EQ(p.w(), 2560);
+  EXPECT_FLOAT_EQ(frontend->window_view().scale, 2);
   const Vec2 box = on_window({demo::kHexagon.x + 60, demo::kHexagon.y + 20});
   EXPECT_TRUE(p.near(box, kBox));
   std::filesystem::remove(path);

@@ -1,11 +1,12 @@
-// The pure parts of drawing: shapes, their fill cuts and outlines, word wrap and letterboxing.
+// The pure parts of drawing: shapes, their fill cuts and outlines, word wrap and the canvas in the
+// window.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "host/sdl/letterbox.h"
 #include "host/sdl/shapes.h"
+#include "host/sdl/view.h"
 #include "host/sdl/text_layout.h"
 
 namespace {
@@ -166,27 +167,28 @@ TEST(WordWrap, FittingPrefixIsTheLongestRunOfWholeLetters) {
   }
 }
 
-TEST(Letterbox, WindowPointsMapBackToTheCanvasAndBarsFallOutside) {
+TEST(View, WindowPointsMapBackToTheCanvasAtAnyDensity) {
   struct Case {
-    float w, h;
-    Vec2 canvas_origin;  // where the canvas corner lands
+    float window_w;
+    host::Viewport viewport;
     float scale;
   };
-  const Case cases[] = {
-      {1280, 720, {0, 0}, 1}, {640, 480, {0, 60}, 0.5f}, {1600, 600, {266.67f, 0}, 0.8333f}};
+  const Case cases[] = {{1280, {1280, 720, 160}, 1},
+                        {1440, {720, 1280, 320}, 2},
+                        {1080, {411.43f, 914.29f, 420}, 2.625f}};
   for (const auto& c : cases) {
-    const auto lb = host::sdl::Letterbox::fit(c.w, c.h);
-    EXPECT_NEAR(lb.scale, c.scale, 0.001f);
-    EXPECT_NEAR(lb.origin.x, c.canvas_origin.x, 0.01f);
-    EXPECT_NEAR(lb.origin.y, c.canvas_origin.y, 0.01f);
+    const auto view = host::sdl::View::of(c.window_w, c.viewport);
+    EXPECT_NEAR(view.scale, c.scale, 0.001f);
     const Vec2 answer{300, 250};
-    const Vec2 back = lb.to_canvas(lb.to_window(answer));
+    const Vec2 back = view.to_canvas(view.to_window(answer));
     EXPECT_NEAR(back.x, answer.x, 0.01f);
     EXPECT_NEAR(back.y, answer.y, 0.01f);
-    // The very first window pixel is a bar wherever bars are.
-    const Vec2 corner = lb.to_canvas({0, 0});
-    EXPECT_EQ(Rect({0, 0, 1280, 720}).contains(corner), lb.origin.x == 0 && lb.origin.y == 0);
   }
+  EXPECT_FLOAT_EQ(host::sdl::View::of(0, {1280, 720, 160}).scale, 1);  // minimised
+  const auto phone = host::Viewport::of_pixels(1080, 2400, 420);
+  EXPECT_NEAR(phone.width, 411.43f, 0.01f);
+  EXPECT_TRUE(phone.upright());
+  EXPECT_FLOAT_EQ(host::Viewport::of_pixels(480, 320, 0).width, 480);  // unknown: 160
 }
 
 }  // namespace

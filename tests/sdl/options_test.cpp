@@ -11,11 +11,12 @@ TEST(Options, ReadsEveryOptionInBothSpellings) {
   const Options o =
       parse_options({"--seed", "42", "--size=1600x900", "--locale", "tr_TR", "--font=/f.ttf",
                      "--question-file", "soru.txt", "--screenshot", "out.png", "--frames", "30",
-                     "--press", "S@10", "--press=Escape@20"});
+                     "--press", "S@10", "--press=Escape@20", "--dpi", "420"});
   EXPECT_EQ(o.action, Options::Action::Play);
   EXPECT_EQ(o.seed, 42u);
   EXPECT_EQ(o.width, 1600);
   EXPECT_EQ(o.height, 900);
+  EXPECT_EQ(o.dpi, 420);
   EXPECT_EQ(o.locale, "tr_TR");
   EXPECT_EQ(o.font, "/f.ttf");
   EXPECT_EQ(o.question_file, "soru.txt");
@@ -49,6 +50,7 @@ TEST(Options, DefaultsPlayInAWindowAndAPictureRunsSixtyFrames) {
   EXPECT_FALSE(play.seed);
   EXPECT_EQ(play.width, 1280);
   EXPECT_EQ(play.height, 720);
+  EXPECT_EQ(play.dpi, 0);  // the display's
   EXPECT_EQ(play.frames, 0);
   EXPECT_EQ(parse_options({"--screenshot", "a.png"}).frames, app::kShotFrames);
   EXPECT_EQ(parse_options({"--seed", "18446744073709551615"}).seed, 18446744073709551615u);
@@ -97,6 +99,8 @@ TEST(Options, MistakesAreNamed) {
       {{"--terminal", "--font", "a.ttf"}, "--font is for the window; it cannot go with --terminal"},
       {{"--fullscreen", "--screenshot", "a.png"},
        "--fullscreen cannot go with --screenshot, which draws without a window"},
+      {{"--dpi", "20"}, "--dpi wants the screen's pixels per inch, 60 to 960, not '20'"},
+      {{"--dpi", "high"}, "--dpi wants the screen's pixels per inch, 60 to 960, not 'high'"},
       {{"--fullscreen=yes"}, "--fullscreen takes no value"},
       {{"--font="}, "--font needs a value"},
       {{"--question-file"}, "--question-file needs a value"},

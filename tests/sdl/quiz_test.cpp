@@ -52,7 +52,7 @@ class QuizInput : public ::testing::Test {
 
 TEST_F(QuizInput, AClickOnAnAnswerStartsItsCheck) {
   const Rect r = answer_rect(engine, "C");
-  const Vec2 at = frontend->window_letterbox().to_window(Vec2{r.x + r.w / 2, r.y + r.h / 2});
+  const Vec2 at = frontend->window_view().to_window(Vec2{r.x + r.w / 2, r.y + r.h / 2});
   for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
     SDL_Event e{};
     e.type = type;

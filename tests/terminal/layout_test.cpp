@@ -23,14 +23,15 @@ TEST(Grid, CanvasRectanglesBecomeCells) {
   };
   const Case cases[] = {
       {"the whole canvas", 80, 24, {0, 0, 1280, 720}, {0, 0, 80, 24}},
-      {"the whole canvas, larger", 120, 40, {0, 0, 1280, 720}, {0, 0, 120, 40}},
+      {"a larger terminal's canvas", 120, 40, {0, 0, 1920, 1200}, {0, 0, 120, 40}},
       {"edges round to the nearest cell", 80, 24, {40, 168, 880, 176}, {3, 6, 55, 5}},
       {"a thin bar keeps the row under its centre", 80, 24, {40, 138, 880, 14}, {3, 4, 55, 1}},
       {"a narrow mark keeps its column", 80, 24, {641, 0, 4, 30}, {40, 0, 1, 1}},
       {"no area, no cells", 80, 24, {100, 100, 0, 40}, {}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Grid(c.cols, c.rows).cells_of(c.canvas), c.cells) << c.name;
+    const auto v = host::terminal::viewport_of(c.cols, c.rows);
+    EXPECT_EQ(Grid(c.cols, c.rows, {v.width, v.height}).cells_of(c.canvas), c.cells) << c.name;
   }
 }
 

@@ -1,0 +1,63 @@
+#pragma once
+// Fitting a label's text into its rectangle: the text shrinks, from its size down to its
+// smallest size, until it fits with its lines broken only at spaces; only when even the
+// smallest size cannot hold a word on a line is the word broken between letters. Nothing is
+// cut off unless the rectangle is too small for the text at its smallest size (fits = false).
+//
+// How wide a piece of text is differs by front-end (a font's metrics, a browser's, terminal
+// cells), so each supplies a TextMeasure; EstimatedMeasure is a deterministic stand-in with
+// the proportions of DejaVu Sans, for tests and tools.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/geometry.h"
+#include "host/label.h"
+
+namespace host {
+
+class TextMeasure {
+ public:
+  virtual ~TextMeasure() = default;
+  // Widths and heights in dp of text set at `size` sp.
+  virtual float width(std::string_view utf8, float size, bool bold) const = 0;
+  virtual float line_height(float size) const = 0;
+};
+
+class EstimatedMeasure final : public TextMeasure {
+ public:
+  float width(std::string_view utf8, float size, bool bold) const override;
+  float line_height(float size) const override { return size * 1.17f; }
+};
+
+struct FittedText {
+  float size = 0;
+  std::vector<std::string> lines;
+  bool fits = false;        // every line within the box, and all lines within its height
+  bool broke_word = false;  // a word had to be broken between letters
+};
+
+struct TextStyle {
+  float size = 28;
+  float min_size = 28;  // the smallest it may shrink to
+  bool bold = false;
+  bool wrap = true;
+};
+
+inline TextStyle style_of(const Label& label) {
+  return {label.size(), label.min_size() < label.size() ? label.min_size() : label.size(),
+          label.bold(), label.wrap()};
+}
+
+FittedText fit_text(const TextMeasure& measure, std::string_view text, Vec2 box,
+                    const TextStyle& style);
+
+// Lines of at most max_width, broken at spaces; a word wider than a line is broken between
+// letters (never inside one UTF-8 letter). '\n' always breaks. max_width <= 0: no wrapping.
+using TextWidth = std::function<float(std::string_view utf8)>;
+std::vector<std::string> wrap_lines(std::string_view text, float max_width, const TextWidth& width,
+                                    bool* broke_word = nullptr);
+
+}  // namespace host
