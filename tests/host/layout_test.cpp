@@ -4,10 +4,10 @@
 
 #include <numeric>
 
-#include "host/headless/driver.h"
 #include "host/input.h"
 #include "host/pause.h"
 #include "host/text_fit.h"
+#include "tests/support/test_driver.h"
 
 namespace {
 
@@ -129,7 +129,7 @@ void laid_out(host::Scene& s) {
 }
 
 TEST(LayoutRules, TheFirstSetThatSuitsTheScreenPlacesEverythingAgainOnEveryChange) {
-  host::headless::Driver driver([](host::SceneRegistry& r) { r.add("L", laid_out); });
+  support::TestDriver driver([](host::SceneRegistry& r) { r.add("L", laid_out); });
   auto& engine = driver.engine();
   auto& layout = *driver.object("Canvas").get<host::Layout>();
   EXPECT_EQ(layout.applied(), "sideways");
@@ -149,7 +149,7 @@ TEST(LayoutRules, TheFirstSetThatSuitsTheScreenPlacesEverythingAgainOnEveryChang
 }
 
 TEST(Pause, NothingMovesWhilePausedAndTheNextKeyOnlyResumes) {
-  host::headless::Driver driver([](host::SceneRegistry& r) { r.add("L", laid_out); });
+  support::TestDriver driver([](host::SceneRegistry& r) { r.add("L", laid_out); });
   auto& engine = driver.engine();
   EXPECT_FALSE(driver.shown("Paused"));
   driver.step();

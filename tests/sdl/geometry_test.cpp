@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "host/sdl/shapes.h"
-#include "host/sdl/view.h"
 #include "host/sdl/text_layout.h"
+#include "host/sdl/view.h"
 
 namespace {
 
