@@ -137,6 +137,11 @@ Options parse_options(const std::vector<std::string>& args) {
       o.frames = positive("--frames", value());
     } else if (name == "--press") {
       o.presses.push_back(parse_press(value()));
+    } else if (name == "--data-dir") {
+      o.data_dir = text();
+    } else if (name == "--no-save") {
+      flag();
+      o.no_save = true;
     } else if (name.starts_with("-")) {
       throw OptionError("unknown option " + name);
     } else {
@@ -146,6 +151,9 @@ Options parse_options(const std::vector<std::string>& args) {
 
   reject_conflicts(o);
   if (!o.screenshot.empty() && o.frames == 0) o.frames = kShotFrames;
+  if (o.no_save && !o.data_dir.empty()) {
+    throw OptionError("--no-save keeps nothing, so --data-dir has no use with it");
+  }
   if (!o.presses.empty() && o.screenshot.empty()) {
     throw OptionError("--press works with --screenshot only");
   }
@@ -181,11 +189,16 @@ options:
   --press KEY@FRAME      with --screenshot: press KEY (as on its button: A, 1, Y, Enter,
                          Esc, in any case) before frame FRAME (repeatable)
   --terminal             play in the terminal (also when no display opens)
+  --data-dir DIR         keep records and settings in DIR (default: the platform's place
+                         for app data, e.g. ~/.local/share/yarisma; a --screenshot run
+                         keeps them only with --data-dir)
+  --no-save              keep no records or settings from this run
 
 controls:
   A B C D, or 1 2 3 4    answer
   the key on a button    the same as tapping it (jokers, closing panels, playing again)
   Esc                    close an advert
+  M                      sound off and on (the window only; the terminal has no sound)
   mouse or touch         tap any button
 )";
 }

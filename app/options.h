@@ -28,6 +28,8 @@ struct Options {
   std::string screenshot;     // empty: play in a window
   long frames = 0;            // 0: until the window closes; a screenshot's default is kShotFrames
   std::vector<KeyPress> presses;
+  std::string data_dir;  // records and settings: empty for the platform's place for app data
+  bool no_save = false;  // keep nothing between runs
 };
 
 inline constexpr long kShotFrames = 60;

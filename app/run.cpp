@@ -15,6 +15,7 @@
 #include "host/sdl/frontend.h"
 #include "host/sdl/mixer_audio.h"
 #include "host/sdl/startup_error.h"
+#include "host/store.h"
 #include "host/stop_signals.h"
 #include "host/terminal/terminal.h"
 
@@ -98,6 +99,20 @@ std::string prepare(host::Engine& engine, const Options& o, const Game& game) {
   return game.question_file_scene;
 }
 
+// Where this run keeps records: a folder, or memory (nothing kept) for --no-save and for
+// pictures, which must never touch a player's records unless a folder is named.
+void choose_store(host::Engine& engine, const Options& o) {
+  if (o.no_save) return;
+  std::string folder = o.data_dir;
+  if (folder.empty() && !o.screenshot.empty()) return;
+  if (folder.empty()) folder = host::sdl::app_data_folder("yarisma");
+  if (folder.empty()) {
+    engine.log().error("no folder for records on this system; playing on without saving");
+    return;
+  }
+  engine.set_store(std::make_unique<host::FileStore>(folder, engine.log()));
+}
+
 constexpr const char* kOutOfMemory =
     "ran out of memory; close other programs, or check what the game was given to read";
 
@@ -122,6 +137,7 @@ int play_in_terminal(const Options& o, const Game& game) {
   engine.log().set_sink(say_errors);
   const std::string start = prepare(engine, o, game);
   if (start.empty()) return 2;
+  choose_store(engine, o);
   engine.load_scene_now(start);
   host::terminal::Options t;
   t.max_frames = o.frames;
@@ -146,6 +162,7 @@ int play(const Options& o, const Game& game) {
   auto fonts = std::async(std::launch::async, [&o] { return fonts_for(o); });
   host::sdl::Display display{o.width, o.height, o.fullscreen, picture, static_cast<float>(o.dpi)};
   host::sdl::Frontend frontend(engine, display, [&fonts] { return fonts.get(); });
+  choose_store(engine, o);
   engine.load_scene_now(start);
   if (picture) {
     const int signal = take_picture(frontend, o, *signals);

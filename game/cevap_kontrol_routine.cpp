@@ -55,7 +55,8 @@ bool cevap_kontrol_routine::judge() {
   eski_renk = image.color();
   if (match) {
     image.set_color(host::colors::green);
-    y.audioSource->play_one_shot(y.alkis, 1);
+    const auto rung = static_cast<std::size_t>(y.hangi - 1);
+    y.audioSource->play_one_shot(rung < y.alkislar.size() ? y.alkislar[rung] : y.alkis, 1);
     y.engine().clock().set_time_scale(0.01f);
     current_wait_ = 0.03f;
     step_ = 2;

@@ -54,6 +54,8 @@ class yonetici2 : public host::Component {
   float time_left = 0;
   Ref<host::Label> timer_txt;
   host::AudioClip ahh, alkis, telefon;  // groan, applause, phone ring
+  // Applause that grows with the level, entry 0 for level 1; alkis plays where there is none.
+  std::vector<host::AudioClip> alkislar;
   Ref<host::AudioSource> audioSource;
 
   yonetici2();

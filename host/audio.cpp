@@ -6,7 +6,12 @@ namespace host {
 
 void AudioSource::play_one_shot(const AudioClip& clip, float volume_scale) {
   if (!clip) throw MissingReference("AudioSource.play_one_shot: no clip");
+  if (engine().muted()) return;
   engine().audio().play(clip, volume * volume_scale);
+}
+
+void AudioSource::stop(const AudioClip& clip) {
+  if (clip) engine().audio().stop(clip);
 }
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #pragma once
 // Sound: clips are named handles into the front-end's sound bank; an AudioSource plays a clip
-// once at a volume scale. The headless output records every play.
+// once at a volume scale, and can cut it short. The headless output records every play and stop.
+// Muting is the engine's (Engine::set_muted): a muted engine plays nothing.
 
 #include <memory>
 #include <string>
@@ -19,11 +20,15 @@ class AudioOutput {
  public:
   virtual ~AudioOutput() = default;
   virtual void play(const AudioClip& clip, float volume) = 0;
+  virtual void stop(const AudioClip& clip) = 0;  // every copy of it still sounding
+  virtual void stop_all() = 0;
 };
 
 class SilentAudio final : public AudioOutput {
  public:
   void play(const AudioClip&, float) override {}
+  void stop(const AudioClip&) override {}
+  void stop_all() override {}
 };
 
 class RecordingAudio final : public AudioOutput {
@@ -33,7 +38,10 @@ class RecordingAudio final : public AudioOutput {
     float volume;
   };
   void play(const AudioClip& clip, float volume) override { plays.push_back({clip.name, volume}); }
+  void stop(const AudioClip& clip) override { stops.push_back(clip.name); }
+  void stop_all() override { stops.emplace_back("*"); }
   std::vector<Play> plays;
+  std::vector<std::string> stops;  // clip names; "*" for everything
 };
 
 class AudioSource final : public Component {
@@ -41,6 +49,7 @@ class AudioSource final : public Component {
   float volume = 1;
   // MissingReference for an empty clip: a sound the scene forgot is a wiring fault.
   void play_one_shot(const AudioClip& clip, float volume_scale = 1);
+  void stop(const AudioClip& clip);
 };
 
 }  // namespace host

@@ -19,7 +19,9 @@ struct Busy {
 }  // namespace
 
 Engine::Engine(std::unique_ptr<AdNetwork> ads)
-    : audio_(std::make_unique<SilentAudio>()), ads_(std::move(ads)) {
+    : audio_(std::make_unique<SilentAudio>()),
+      ads_(std::move(ads)),
+      store_(std::make_unique<MemoryStore>()) {
   if (!ads_) throw MissingReference("an engine needs an advert network from its owner");
 }
 
@@ -128,6 +130,11 @@ Ref<Object> Engine::find(std::string_view name) {
 
 void Engine::tap(const Ref<Button>& button) {
   taps_.push_back(button);
+}
+
+void Engine::set_muted(bool muted) {
+  if (muted && !muted_) audio_->stop_all();
+  muted_ = muted;
 }
 
 void Engine::step(float real_seconds) {

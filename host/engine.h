@@ -41,6 +41,7 @@
 #include "host/ref.h"
 #include "host/routine.h"
 #include "host/scene.h"
+#include "host/store.h"
 #include "host/viewport.h"
 
 namespace host {
@@ -66,7 +67,12 @@ class Engine {
 
   // Services; a front-end replaces the silent audio before loading.
   void set_audio(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
+  void set_store(std::unique_ptr<Store> store) { store_ = std::move(store); }  // memory by default
+  Store& store() { return *store_; }
   AudioOutput& audio() { return *audio_; }
+  // The player's sound switch: muting also silences what is already playing.
+  void set_muted(bool muted);
+  bool muted() const { return muted_; }
   AdNetwork& ads() { return *ads_; }
   Clock& clock() { return clock_; }
   Random& random() { return random_; }
@@ -170,11 +176,13 @@ class Engine {
   SceneRegistry registry_;
   std::unique_ptr<AudioOutput> audio_;
   std::unique_ptr<AdNetwork> ads_;
+  std::unique_ptr<Store> store_;
 
   std::unique_ptr<Scene> scene_;
   std::vector<std::shared_ptr<Object>> survivors_;
   std::string pending_scene_;
   bool quit_requested_ = false;
+  bool muted_ = false;
   int busy_ = 0;  // inside a frame or a scene switch
   Viewport viewport_;
   bool paused_ = false;

@@ -15,8 +15,10 @@
 #include "host/keys.h"
 #include "scenes/fill_percent.h"
 #include "scenes/fill_tint.h"
+#include "scenes/keepers.h"
 #include "scenes/ladder_marker.h"
 #include "scenes/scene_builders.h"
+#include "scenes/sound_cues.h"
 #include "scenes/stage.h"
 
 namespace scenes {
@@ -86,6 +88,7 @@ void build_quiz_scene(host::Scene& s) {
   jokers.telefon.button.shortcuts = {"T"};
   jokers.seyirci.button.shortcuts = {"S"};
   jokers.cekil.button.shortcuts = {"K"};
+  add_speaker(s, root, {736, 64, 56, 56});
 
   // Countdown: the number in a ring, the bar under the jokers.
   auto& clock = s.add_widget(root, "Sure", {800, 56, 120, 72});
@@ -99,6 +102,13 @@ void build_quiz_scene(host::Scene& s) {
   bar_object.add<FillTint>();
 
   auto& question = question_box(s, root, "Soru", {40, 168, 880, 176});
+  // A safe amount reached: a notice over the question for a moment.
+  auto& notice_object = s.add_widget(root, "Garanti", {250, 226, 460, 64});
+  framed(notice_object, palette::panel, host::Shape::Rounded, palette::gold, 3, false);
+  auto& notice = notice_object.add<host::Label>();
+  notice.set_color(palette::gold);
+  notice.set_size(34);
+  notice.set_bold(true);
 
   // The four options, two by two; the grid sizes the cells from the space it has.
   auto& answers = s.add_widget(root, "Cevaplar", {40, 362, 880, 200});
@@ -182,12 +192,14 @@ void build_quiz_scene(host::Scene& s) {
       modal(s, root, "CekilPaneli", {290, 200, 700, 300}, "YARIŞMADAN ÇEKİLDİNİZ", box);
   line(s, *box, "Mesaj", {40, 76, 620, 100},
        "Kazandığınız para ekranın altında yazıyor. Tebrikler!", 28);
+  auto& cekil_best = add_best_line(s, *box, {40, 168, 620, 36});
   auto cekil_tekrar = text_button(s, *box, "TekrarOyna", "TEKRAR OYNA  [Enter]",
                                   {200, 210, 300, 60}, palette::action);
   cekil_tekrar.button.shortcuts = {host::keys::kReturn};
 
   auto& kayip_panel = modal(s, root, "KaybettinPaneli", {290, 200, 700, 300}, "OYUN BİTTİ", box);
   auto& txt_kayip_puan = line(s, *box, "Mesaj", {40, 76, 620, 100}, "", 30);
+  auto& kayip_best = add_best_line(s, *box, {40, 168, 620, 36});
   auto kayip_tekrar = text_button(s, *box, "TekrarOyna", "TEKRAR OYNA  [Enter]",
                                   {200, 210, 300, 60}, palette::action);
   kayip_tekrar.button.shortcuts = {host::keys::kReturn};
@@ -195,7 +207,7 @@ void build_quiz_scene(host::Scene& s) {
   // The manager object and its controller, wired to everything above.
   manager.add<soru>();
   auto& game = manager.add<yonetici2>();
-  manager.add<host::AudioSource>();
+  auto& audio_source = manager.add<host::AudioSource>();
   marker.game = host::ref_to(game);
 
   game.soru_txt = host::ref_to(question);
@@ -224,7 +236,9 @@ void build_quiz_scene(host::Scene& s) {
   game.timer_bar = host::ref_to(bar);
   game.timer_txt = host::ref_to(timer_txt);
   game.ahh = {"ahh"};
-  game.alkis = {"alkis"};
+  game.alkis = {"alkis1"};
+  for (int level = 1; level <= 12; ++level)
+    game.alkislar.push_back({"alkis" + std::to_string(level)});
   game.telefon = {"telefon"};
 
   auto self = host::ref_to(game);
@@ -236,6 +250,24 @@ void build_quiz_scene(host::Scene& s) {
   seyirci_kapat.button.bind(self, "seyirci_panel_aktiflik");
   cekil_tekrar.button.bind(self, "tekrar_oyna");
   kayip_tekrar.button.bind(self, "tekrar_oyna");
+
+  // After the controller on the same object: each frame it hears what the game has just done.
+  auto& cues = manager.add<SoundCues>();
+  cues.game = self;
+  cues.source = host::ref_to(audio_source);
+  cues.kilit = {"kilit"};
+  cues.tik = {"tik"};
+  cues.sure_doldu = {"sure_doldu"};
+  cues.yari = {"yari"};
+  cues.seyirci = {"seyirci"};
+  cues.garanti = {"garanti"};
+  cues.cekil = {"cekil"};
+  cues.safe_levels = {{kSafeLevels[0], std::string(kLadder[1]) + " GARANTİ"},
+                      {kSafeLevels[1], std::string(kLadder[6]) + " GARANTİ"}};
+  cues.notice = host::ref_to(notice);
+  auto& keeper = manager.add<RecordKeeper>();
+  keeper.game = self;
+  keeper.best_lines = {host::ref_to(kayip_best), host::ref_to(cekil_best)};
 
   auto& adverts = s.add_object("Reklamlar");
   add_banner(adverts);

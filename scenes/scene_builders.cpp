@@ -4,7 +4,9 @@
 #include "ads/InterstitialReklam.h"
 #include "host/animator.h"
 #include "host/grid_layout.h"
+#include "scenes/keepers.h"
 #include "scenes/scenes.h"
+#include "scenes/stage.h"
 #include "ui/AnimationController.h"
 #include "ui/GridTest.h"
 
@@ -32,6 +34,41 @@ void add_interstitial(host::Object& carrier) {
 
 void add_answer_grid_sizing(host::Object& grid) {
   grid.add<GridTest>();
+}
+
+void add_speaker(host::Scene& s, host::Object& parent, host::Rect rect) {
+  auto speaker = stage::text_button(s, parent, "Ses", "", rect, stage::palette::joker);
+  speaker.button.shortcuts = {"M"};
+  auto& mute = speaker.object.add<MuteButton>();
+  speaker.button.bind(host::ref_to(mute), "toggle");
+  // A speaker drawn from a box, a cone and its sound waves, left of the centre.
+  const float unit = rect.h / 56;
+  auto& body =
+      s.add_widget(speaker.object, "Govde", {rect.w * 0.18f, rect.h * 0.38f, 8 * unit, 14 * unit});
+  auto& body_image = body.add<host::Image>();
+  body_image.raycast_target = false;
+  auto cone = [&](const char* name, const char* glyph, host::Rect r,
+                  host::Color color) -> host::Object& {
+    auto& object = s.add_widget(speaker.object, name, r);
+    auto& label = object.add<host::Label>();
+    label.set_text(glyph);
+    label.set_size(30 * unit);
+    label.set_color(color);
+    label.set_wrap(false);
+    return object;
+  };
+  cone("Koni", "◀", {rect.w * 0.18f, 0, rect.w * 0.4f, rect.h}, host::colors::white);
+  mute.waves =
+      cone("Dalga", ")", {rect.w * 0.55f, 0, rect.w * 0.3f, rect.h}, host::colors::white).ref();
+  mute.cross = cone("Carpi", "╲", {0, 0, rect.w, rect.h}, {1.0f, 0.25f, 0.2f, 1}).ref();
+  mute.cross->get<host::Label>()->set_size(44 * unit);
+}
+
+host::Label& add_best_line(host::Scene& s, host::Object& box, host::Rect rect) {
+  auto& label = s.add_widget(box, "EnIyi", rect).add<host::Label>();
+  label.set_size(24);
+  label.set_color(stage::palette::gold);
+  return label;
 }
 
 void add_title_animation(host::Object& title) {

@@ -1,6 +1,7 @@
 #pragma once
 // Pieces that more than one scene carries, and the scene builders themselves.
 
+#include "host/label.h"
 #include "host/scene.h"
 
 namespace scenes {
@@ -14,6 +15,12 @@ void add_interstitial(host::Object& carrier);
 
 // Sizes the answer grid's cells from the grid's own rectangle.
 void add_answer_grid_sizing(host::Object& grid);
+
+// The speaker button that turns sound off and on (key M), at `rect` of `parent`.
+void add_speaker(host::Scene& scene, host::Object& parent, host::Rect rect);
+
+// A line under an ending's message for the best result so far; filled when a game ends.
+host::Label& add_best_line(host::Scene& scene, host::Object& box, host::Rect rect);
 
 // A slow, gentle pulse of the title, held by the scene's animator holder.
 void add_title_animation(host::Object& title);

@@ -1,7 +1,9 @@
-// The win screen: congratulations, play again, quit.
+// The win screen: congratulations with a fanfare, the best result, play again, quit.
 
 #include "game/second.h"
+#include "host/audio.h"
 #include "host/keys.h"
+#include "scenes/keepers.h"
 #include "scenes/scene_builders.h"
 #include "scenes/stage.h"
 
@@ -23,7 +25,16 @@ void build_win_scene(host::Scene& s) {
   text.set_text("On iki soruyu da bildiniz ve 1.000.000 kazandınız!");
   text.set_size(34);
 
-  auto& win = s.add_object("Oyun").add<second>();
+  auto& best = add_best_line(s, box, {40, 250, 720, 40});
+  best.set_size(28);
+
+  auto& game = s.add_object("Oyun");
+  auto& win = game.add<second>();
+  game.add<host::AudioSource>();
+  game.add<PlayOnStart>().clip = {"zafer"};
+  auto& keeper = game.add<RecordKeeper>();
+  keeper.win_amount = 1000000;
+  keeper.best_lines = {host::ref_to(best)};
   auto again = text_button(s, box, "TekrarOyna", "TEKRAR OYNA  [Enter]", {90, 300, 300, 64},
                            palette::action);
   again.button.shortcuts = {host::keys::kReturn};
@@ -32,6 +43,7 @@ void build_win_scene(host::Scene& s) {
   quit.button.shortcuts = {host::keys::kEscape};
   quit.button.bind(host::ref_to(win), "Cikis");
 
+  add_speaker(s, root, {1200, 24, 56, 56});
   add_banner(s.add_object("Reklamlar"));
 }
 

@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libfontconfig-dev fonts-dejavu-core
   libncurses-dev tmux
+  nlohmann-json3-dev
   clang libclang-rt-14-dev
 )
 

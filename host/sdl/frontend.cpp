@@ -432,6 +432,14 @@ std::string Frontend::renderer_name() const {
   return info.name != nullptr ? info.name : "";
 }
 
+std::string app_data_folder(const char* app) {
+  char* path = SDL_GetPrefPath("", app);
+  if (path == nullptr) return {};
+  std::string folder = path;
+  SDL_free(path);
+  return folder;
+}
+
 void release_sdl() {
   if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }

@@ -62,6 +62,10 @@ class Frontend {
   std::unique_ptr<Impl> impl_;
 };
 
+// The platform's folder for this app's data (SDL_GetPrefPath: XDG_DATA_HOME or ~/.local/share
+// on Linux, the app's own storage on Android), made if missing; empty when there is none.
+std::string app_data_folder(const char* app);
+
 // SDL_Quit, once no subsystem is left open: the front-end and the audio each close their own.
 void release_sdl();
 

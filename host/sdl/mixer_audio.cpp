@@ -52,6 +52,7 @@ class Device {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       throw std::runtime_error(why);
     }
+    Mix_AllocateChannels(16);  // applause, a notice's chime and the ticks may overlap
   }
   ~Device() {
     Mix_CloseAudio();
@@ -106,6 +107,26 @@ void MixerAudio::play(const AudioClip& clip, float volume) {
   Mix_Volume(channel,
              static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
   Mix_PlayChannel(channel, it->second.get(), 0);
+}
+
+}  // namespace host::sdl
+
+namespace host::sdl {
+
+void MixerAudio::stop(const AudioClip& clip) {
+  if (!mixer_) return;
+  auto it = mixer_->clips.find(clip.name);
+  if (it == mixer_->clips.end()) return;
+  const int channels = Mix_AllocateChannels(-1);
+  for (int channel = 0; channel < channels; ++channel) {
+    if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == it->second.get()) {
+      Mix_HaltChannel(channel);
+    }
+  }
+}
+
+void MixerAudio::stop_all() {
+  if (mixer_) Mix_HaltChannel(-1);
 }
 
 }  // namespace host::sdl

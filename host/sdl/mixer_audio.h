@@ -22,6 +22,8 @@ class MixerAudio final : public AudioOutput {
   void open();  // once; later calls do nothing
   bool silent() const { return opened_ && !mixer_; }
   void play(const AudioClip& clip, float volume) override;
+  void stop(const AudioClip& clip) override;
+  void stop_all() override;
 
  private:
   struct Mixer;  // the open device and its clips

@@ -20,6 +20,7 @@ constexpr Color kAdPaper{0.97f, 0.96f, 0.90f, 1};
 constexpr Color kAdInk{0.05f, 0.09f, 0.32f, 1};
 constexpr Color kAdGold{1.0f, 0.78f, 0.18f, 1};
 constexpr Color kCover{0.09f, 0.04f, 0.26f, 1};
+constexpr Color kHelpInk{0.55f, 0.68f, 0.95f, 1};  // quiet, like the ladder numbers
 
 // Eighths of a cell, 1 to 8: bars grow from the left and from the bottom.
 constexpr std::array<const char*, 9> kLeftEighths{"", "▏", "▎", "▍", "▌", "▋", "▊", "▉", "█"};
@@ -217,6 +218,12 @@ void draw_banner(Screen& screen, std::string_view house_text) {
   screen.paint({0, 0, text_width(tag), 1}, kAdGold);
   const int used = screen.write(0, 0, tag, kAdInk, true, strip);
   screen.write(used + 1, 0, fit(house_text, screen.cols() - used - 2), kAdInk, false, strip);
+}
+
+void draw_help(Screen& screen) {
+  const CellRect strip{0, screen.rows() - 1, screen.cols(), 1};
+  const std::string line = fit(kHelpLine, screen.cols() - 2);
+  screen.write(screen.cols() - 1 - text_width(line), strip.row, line, kHelpInk, false, strip);
 }
 
 void draw_interstitial(Screen& screen, std::string_view house_text) {

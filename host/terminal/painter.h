@@ -31,6 +31,11 @@ inline constexpr int kMinCols = 80, kMinRows = 24;  // the smallest screen the s
 void draw_scene(Engine& engine, Screen& screen);
 void draw_banner(Screen& screen, std::string_view house_text);        // the top row
 void draw_interstitial(Screen& screen, std::string_view house_text);  // covers everything
-void draw_too_small(Screen& screen);  // asks for kMinCols x kMinRows, naming the screen's size
+void draw_too_small(Screen& screen);
+// The bottom row: the keys of the terminal itself. It has no sound: M only keeps the setting.
+void draw_help(Screen& screen);
+inline constexpr std::string_view kHelpLine =
+    "q: çıkış   M: ses açık/kapalı (terminalde ses yok)";  // asks for kMinCols x kMinRows, naming
+                                                           // the screen's size
 
 }  // namespace host::terminal

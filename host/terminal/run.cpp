@@ -85,6 +85,7 @@ class Loop {
       draw_interstitial(screen, ads.house_text());
     } else {
       draw_scene(engine_, screen);
+      draw_help(screen);
       if (ads.visible_banner()) draw_banner(screen, ads.house_text());
     }
     session_.show(screen);

@@ -8,8 +8,9 @@
 //   run()     the frame loop, until the player or the game quits
 //
 // Keys: letters, digits, Esc and Enter tap the shown button that lists them in its shortcuts
-// ("A", "1", "Escape", "Return"); q or Ctrl-C quit. While an interstitial advert covers the
-// screen the game does not step, and any key closes the advert. A terminal below 80x24 shows
+// ("A", "1", "Escape", "Return"); q or Ctrl-C quit; M switches the kept sound setting, though
+// the terminal itself has no sound (its bottom row says so). While an interstitial advert covers
+// the screen the game does not step, and any key closes the advert. A terminal below 80x24 shows
 // how big it must be, and the game waits until it is.
 
 #include <functional>

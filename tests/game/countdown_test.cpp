@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <sstream>
 #include <string>
 
 #include "tests/game/quiz_fixture.h"
@@ -28,7 +30,14 @@ TEST_P(CountdownLabelTest, ShowsTheValueBeforeSubtractionRoundedHalfToEven) {
 INSTANTIATE_TEST_SUITE_P(Values, CountdownLabelTest,
                          ::testing::Values(Rounding{15, "15"}, Rounding{14.5f, "14"},
                                            Rounding{13.5f, "14"}, Rounding{0.6f, "1"},
-                                           Rounding{0.5f, "0"}, Rounding{2.5f, "2"}));
+                                           Rounding{0.5f, "0"}, Rounding{2.5f, "2"}),
+                         [](const auto& info) {
+                           std::ostringstream left;
+                           left << info.param.left;  // 14.5 -> Left14_5Shows14
+                           std::string name = "Left" + left.str() + "Shows" + info.param.shown;
+                           std::replace(name.begin(), name.end(), '.', '_');
+                           return name;
+                         });
 
 TEST_F(QuizTest, TheFrameThatEndsTheCountdownEmptiesTheBarAndTheNextOpensTheLoss) {
   game().time_left = 0.3f;

@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 #include <string>
 
 #include "tests/game/quiz_fixture.h"
@@ -67,6 +68,9 @@ struct Ending {
   int level;
   int kept;
 };
+std::string ending_name(const ::testing::TestParamInfo<Ending>& info) {
+  return "Level" + std::to_string(info.param.level) + "Keeps" + std::to_string(info.param.kept);
+}
 
 class WrongAnswerTest : public QuizTest, public ::testing::WithParamInterface<Ending> {};
 
@@ -83,8 +87,55 @@ TEST_P(WrongAnswerTest, KeepsTheSafeAmountPassed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WrongAnswerTest,
-                         ::testing::Values(Ending{2, 0}, Ending{3, 1000}, Ending{7, 1000},
-                                           Ending{8, 15000}));
+                         ::testing::Values(Ending{1, 0}, Ending{2, 0}, Ending{3, 1000},
+                                           Ending{4, 1000}, Ending{5, 1000}, Ending{6, 1000},
+                                           Ending{7, 1000}, Ending{8, 15000}, Ending{9, 15000},
+                                           Ending{10, 15000}, Ending{11, 15000}, Ending{12, 15000}),
+                         ending_name);
+
+// The answer check's waits, in scaled seconds: 0.3 before the verdict, 0.03 of green (about
+// three real seconds at the slowed clock), 0.5 of red before the loss panel.
+class AnswerWaitTest : public QuizTest {
+ protected:
+  // Scaled seconds on the game's clock until `done`, in frames of 1/100 real second.
+  float scaled_until(const std::function<bool()>& done) {
+    float scaled = 0;
+    for (float real = 0; !done(); real += 0.01f) {
+      if (real > 10) {
+        ADD_FAILURE() << "gave up waiting";
+        break;
+      }
+      scaled += 0.01f * factor();
+      driver.step(0.01f);
+    }
+    return scaled;
+  }
+};
+
+TEST_F(AnswerWaitTest, ARightAnswerIsJudgedAfterThreeTenthsAndPaidAfterThreeHundredthsOfGreen) {
+  auto button = answer_button(true);
+  const host::Color before = button->target_image->color();
+  engine().tap(button);
+  driver.step(0);  // the tap starts the check; no time passes
+  EXPECT_NEAR(scaled_until([&] { return button->target_image->color() != before; }), 0.3f, 0.015f);
+  EXPECT_EQ(button->target_image->color(), host::colors::green);
+  EXPECT_EQ(factor(), 0.01f);
+  EXPECT_NEAR(scaled_until([&] { return game().hangi == 2; }), 0.03f, 0.0015f);
+  EXPECT_EQ(factor(), 1);
+  EXPECT_EQ(button->target_image->color(), before);
+}
+
+TEST_F(AnswerWaitTest, AWrongAnswerShowsRedForHalfASecondBeforeTheLossPanel) {
+  auto button = answer_button(false);
+  const host::Color before = button->target_image->color();
+  engine().tap(button);
+  driver.step(0);
+  EXPECT_NEAR(scaled_until([&] { return button->target_image->color() != before; }), 0.3f, 0.015f);
+  EXPECT_EQ(button->target_image->color(), host::colors::red);
+  EXPECT_EQ(factor(), 1);
+  EXPECT_NEAR(scaled_until([&] { return shown(game().kayipettin_pnl); }), 0.5f, 0.015f);
+  EXPECT_EQ(button->target_image->color(), before);
+}
 
 class TimeOutTest : public QuizTest, public ::testing::WithParamInterface<Ending> {};
 
@@ -97,7 +148,8 @@ TEST_P(TimeOutTest, ShowsTheTimeOutMessageWithTheLevelsAmount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TimeOutTest,
-                         ::testing::Values(Ending{2, 0}, Ending{5, 1000}, Ending{7, 15000}));
+                         ::testing::Values(Ending{2, 0}, Ending{5, 1000}, Ending{7, 15000}),
+                         ending_name);
 
 TEST_F(QuizTest, TimeOutAfterAWrongAnswerNamesTheWrongAnswersAmount) {
   reach(7);

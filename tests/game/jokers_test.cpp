@@ -43,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(Positions, FiftyFiftyTest,
                          ::testing::Values(FiftyCase{0, {true, false, false, true}},
                                            FiftyCase{1, {false, true, false, true}},
                                            FiftyCase{2, {false, false, true, true}},
-                                           FiftyCase{3, {false, false, true, true}}));
+                                           FiftyCase{3, {false, false, true, true}}),
+                         [](const auto& info) {
+                           return std::string("Correct") + "ABCD"[info.param.correct];
+                         });
 
 TEST_F(QuizTest, AClearedOptionIsStillJudgedByItsName) {
   ASSERT_TRUE(press_key("Y"));

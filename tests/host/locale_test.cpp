@@ -12,6 +12,7 @@ namespace host {
 namespace {
 
 struct UpperCase {
+  const char* name;
   const char* culture;
   const char* text;
   const char* upper;
@@ -29,13 +30,18 @@ TEST_P(LocaleUpperTest, UpperCasesByTheCulture) {
   EXPECT_EQ(locale.upper(c.text), c.upper) << c.culture << ": " << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cultures, LocaleUpperTest,
-    testing::Values(UpperCase{"tr_TR", "iki", "İKİ"}, UpperCase{"tr_TR.UTF-8", "iki", "İKİ"},
-                    UpperCase{"en_US", "iki", "IKI"}, UpperCase{"tr_TR", "ılık", "ILIK"},
-                    UpperCase{"tr_TR", "şçöğü", "ŞÇÖĞÜ"}, UpperCase{"en_US", "straße", "STRASSE"},
-                    UpperCase{"tr_TR", "“Kim’in?” — 1.000 TL", "“KİM’İN?” — 1.000 TL"},
-                    UpperCase{"tr_TR", "", ""}));
+INSTANTIATE_TEST_SUITE_P(Cultures, LocaleUpperTest,
+                         testing::Values(UpperCase{"TurkishDottedI", "tr_TR", "iki", "İKİ"},
+                                         UpperCase{"TurkishWithCodeset", "tr_TR.UTF-8", "iki",
+                                                   "İKİ"},
+                                         UpperCase{"EnglishDottedI", "en_US", "iki", "IKI"},
+                                         UpperCase{"TurkishDotlessI", "tr_TR", "ılık", "ILIK"},
+                                         UpperCase{"TurkishLetters", "tr_TR", "şçöğü", "ŞÇÖĞÜ"},
+                                         UpperCase{"EnglishSharpS", "en_US", "straße", "STRASSE"},
+                                         UpperCase{"PunctuationKept", "tr_TR",
+                                                   "“Kim’in?” — 1.000 TL", "“KİM’İN?” — 1.000 TL"},
+                                         UpperCase{"Empty", "tr_TR", "", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LocaleTest, InvalidBytesBecomeReplacementCharacters) {
   Locale locale;

@@ -37,7 +37,14 @@ TEST_P(SeededIntTest, DrawsCoverTheRangeButNeverMax) {
 INSTANTIATE_TEST_SUITE_P(Ranges, SeededIntTest,
                          testing::Values(IntRange{0, 1}, IntRange{0, 2}, IntRange{-3, 3},
                                          IntRange{5, 15}, IntRange{INT_MIN, INT_MIN + 3},
-                                         IntRange{INT_MAX - 3, INT_MAX}));
+                                         IntRange{INT_MAX - 3, INT_MAX}),
+                         [](const auto& info) {
+                           auto number = [](int n) {
+                             return n < 0 ? "Minus" + std::to_string(-static_cast<long long>(n))
+                                          : std::to_string(n);
+                           };
+                           return "From" + number(info.param.min) + "To" + number(info.param.max);
+                         });
 
 TEST(SeededSourceTest, EmptyOrReversedIntRangeGivesMin) {
   SeededSource source(1);
@@ -47,6 +54,7 @@ TEST(SeededSourceTest, EmptyOrReversedIntRangeGivesMin) {
 }
 
 struct FloatRange {
+  const char* name;
   float min, max;
   friend std::ostream& operator<<(std::ostream& os, FloatRange r) {
     return os << "[" << r.min << ", " << r.max << "]";
@@ -56,7 +64,7 @@ struct FloatRange {
 class FloatFromStepTest : public testing::TestWithParam<FloatRange> {};
 
 TEST_P(FloatFromStepTest, EndsAreExactAndEverythingBetweenStaysInside) {
-  const auto [min, max] = GetParam();
+  const auto [name, min, max] = GetParam();
   constexpr auto kSteps = SeededSource::kFloatSteps;
   EXPECT_EQ(SeededSource::float_from_step(0, min, max), min);
   EXPECT_EQ(SeededSource::float_from_step(kSteps, min, max), max);
@@ -69,12 +77,15 @@ TEST_P(FloatFromStepTest, EndsAreExactAndEverythingBetweenStaysInside) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ranges, FloatFromStepTest,
-                         testing::Values(FloatRange{0.f, 1.f}, FloatRange{-1.f, 1.f},
-                                         FloatRange{0.1f, 0.7f}, FloatRange{-1000.f, 1e-3f},
-                                         FloatRange{2.5f, 2.5f}, FloatRange{1.f, -1.f},
-                                         FloatRange{std::numeric_limits<float>::lowest(),
-                                                    std::numeric_limits<float>::max()}));
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, FloatFromStepTest,
+    testing::Values(FloatRange{"Unit", 0.f, 1.f}, FloatRange{"AroundZero", -1.f, 1.f},
+                    FloatRange{"InsideTheUnit", 0.1f, 0.7f},
+                    FloatRange{"LargeToTiny", -1000.f, 1e-3f}, FloatRange{"OnePoint", 2.5f, 2.5f},
+                    FloatRange{"Reversed", 1.f, -1.f},
+                    FloatRange{"EveryFloat", std::numeric_limits<float>::lowest(),
+                               std::numeric_limits<float>::max()}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SeededSourceTest, FloatDrawsStayInRange) {
   SeededSource source(7);

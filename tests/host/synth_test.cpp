@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -43,19 +45,56 @@ float pitch(const Samples& s, float from, float to) {
   return static_cast<float>(kRate) / static_cast<float>(best_lag);
 }
 
-TEST(Synth, EveryClipIsLoudWithoutClippingAndStartsAndEndsQuietly) {
+float whole_rms_db(const Samples& s) {
+  double sum = 0;
+  for (auto v : s) sum += double(v) * v;
+  return static_cast<float>(10 * std::log10(sum / double(s.size()) / (32768.0 * 32768.0)));
+}
+
+TEST(Synth, EveryClipIsHeardUnclippedAtOneLoudnessAndStartsAndEndsQuietly) {
+  float loudest = -1000, softest = 0;
   for (const auto& clip : host::synth::kClips) {
     const Samples s = clip.make(kRate);
     SCOPED_TRACE(clip.name);
-    ASSERT_GT(s.size(), at(1.0f));
+    ASSERT_GT(s.size(), at(0.1f));
     const int peak = std::abs(*std::max_element(
         s.begin(), s.end(), [](auto a, auto b) { return std::abs(int(a)) < std::abs(int(b)); }));
-    EXPECT_GT(peak, 32767 / 2);
-    EXPECT_LT(peak, 32767);
-    // No click at either end: the first and last few milliseconds are near silence.
+    EXPECT_LT(peak, 32767);  // never at full scale, where the mixer would clip it
+    const float db = whole_rms_db(s);
+    RecordProperty(clip.name, std::to_string(db) + " dB RMS, peak " + std::to_string(peak));
+    loudest = std::max(loudest, db);
+    softest = std::min(softest, db);
+    EXPECT_GT(db, -30.0f);
+    // No click at either end: the first and last samples are near silence.
     EXPECT_LT(std::abs(int(s.front())), 1000);
     EXPECT_LT(std::abs(int(s.back())), 1000);
   }
+  EXPECT_LE(loudest - softest, 3.0f) << "loudest " << loudest << " dB, softest " << softest;
+}
+
+TEST(Synth, EveryEventOfTheGameHasItsClip) {
+  std::vector<std::string> names;
+  for (const auto& clip : host::synth::kClips) names.emplace_back(clip.name);
+  for (const char* wanted : {"kilit", "ahh", "sure_doldu", "tik", "yari", "seyirci", "telefon",
+                             "garanti", "cekil", "zafer"}) {
+    EXPECT_NE(std::find(names.begin(), names.end(), wanted), names.end()) << wanted;
+  }
+  for (int level = 1; level <= 12; ++level) {
+    const std::string name = "alkis" + std::to_string(level);
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+  }
+}
+
+TEST(Synth, ApplauseGrowsWithTheLevel) {
+  std::size_t previous = 0;
+  for (int level = 1; level <= 12; ++level) {
+    const Samples s = host::synth::alkis(level, kRate);
+    EXPECT_GT(s.size(), previous) << level;
+    EXPECT_NEAR(float(s.size()) / kRate, host::synth::applause_length(level), 0.01f) << level;
+    previous = s.size();
+  }
+  EXPECT_LT(host::synth::applause_length(1), 2.0f);   // a short one at 500
+  EXPECT_GT(host::synth::applause_length(12), 7.0f);  // an ovation at the million
 }
 
 TEST(Synth, TheGroanFallsInPitch) {
@@ -66,10 +105,10 @@ TEST(Synth, TheGroanFallsInPitch) {
 }
 
 TEST(Synth, TheApplauseIsNoiseThatNeverStopsUntilItFades) {
-  const Samples s = host::synth::alkis(kRate);
-  EXPECT_GT(crossings_per_second(s, 0.3f, 1.5f), 1000);  // hiss, not a tone
-  for (float t = 0.3f; t < 1.5f; t += 0.1f) EXPECT_GT(rms(s, t, t + 0.1f), 0.03f) << t;
-  EXPECT_LT(rms(s, 2.35f, 2.4f), rms(s, 0.5f, 1.0f) / 4);
+  const Samples s = host::synth::alkis(1, kRate);
+  EXPECT_GT(crossings_per_second(s, 0.3f, 1.1f), 1000);  // hiss, not a tone
+  for (float t = 0.3f; t < 1.0f; t += 0.1f) EXPECT_GT(rms(s, t, t + 0.1f), 0.03f) << t;
+  EXPECT_LT(rms(s, 1.55f, 1.6f), rms(s, 0.5f, 1.0f) / 4);
 }
 
 TEST(Synth, ThePhoneRingsInBurstsWithSilenceBetween) {

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "host/sdl/painter.h"
 #include "host/sdl/startup_error.h"
 #include "host/sdl/text_cache.h"
+#include "host/synth.h"
 #include "tests/sdl/demo_scene.h"
 #include "tests/support/fake_ads.h"
 
@@ -371,8 +373,19 @@ TEST(Audio, PlaysTheGameClipsAndFallsSilentWithOneLineWithoutADevice) {
   {
     host::Log log;
     host::sdl::MixerAudio audio(log);  // the dummy driver of the test environment
-    for (const char* clip : {"ahh", "alkis", "telefon"}) audio.play({clip}, 0.5f);
+    for (const auto& clip : host::synth::kClips) audio.play({clip.name}, 0.5f);
     EXPECT_FALSE(audio.silent());
+    EXPECT_TRUE(log.lines().empty());
+    audio.stop_all();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    // The ring is cut short on its own; the murmur plays on until everything is stopped.
+    audio.play({"telefon"}, 1);
+    audio.play({"seyirci"}, 1);
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    audio.stop({"telefon"});
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    audio.stop_all();
+    EXPECT_EQ(Mix_Playing(-1), 0);
     audio.play({"zil"}, 1);
     audio.play({"zil"}, 1);
     ASSERT_EQ(log.lines().size(), 1u);  // the unknown clip, once
@@ -385,7 +398,7 @@ TEST(Audio, PlaysTheGameClipsAndFallsSilentWithOneLineWithoutADevice) {
     host::Log log;
     host::sdl::MixerAudio audio(log);
     audio.open();
-    audio.play({"alkis"}, 1);
+    audio.play({"alkis1"}, 1);
     EXPECT_TRUE(audio.silent());
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines().front().text.find("the game plays silent"), std::string::npos);

@@ -1,0 +1,45 @@
+#pragma once
+// What the application remembers between runs: the sound switch and the player's results.
+// Application data, not game state: no game rule reads it, and a game carries nothing into
+// the next. Kept as one small versioned JSON document in the engine's store.
+
+#include <cstdint>
+#include <string>
+
+#include "host/log.h"
+#include "host/store.h"
+
+namespace records {
+
+inline constexpr const char* kDocument = "records.json";
+inline constexpr int kVersion = 1;
+
+enum class Ending { None, Loss, WalkAway, Win };
+
+struct Records {
+  bool sound = true;
+  std::int32_t best = 0;  // the most a game has paid
+  std::int64_t played = 0, won = 0;
+  Ending last = Ending::None;
+  std::int32_t last_amount = 0;
+
+  bool operator==(const Records&) const = default;
+};
+
+std::string to_json(const Records& r);
+// Throws std::runtime_error, saying what is wrong, for anything but a whole, well-typed
+// document of this version or an older one.
+Records from_json(const std::string& text);
+
+// The records in the store; defaults on a first run. A damaged document is set aside with one
+// log line and the defaults are used: nothing here stops the game.
+Records load(host::Store& store, host::Log& log);
+void save(host::Store& store, const Records& r);
+
+// A game has ended: counts it and keeps its amount. True when it beats every earlier game.
+bool add_result(Records& r, Ending how, std::int32_t amount);
+
+// Amounts as the ladder writes them: 125000 is "125.000".
+std::string amount_text(std::int64_t amount);
+
+}  // namespace records

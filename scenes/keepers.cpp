@@ -1,0 +1,72 @@
+#include "scenes/keepers.h"
+
+#include "host/engine.h"
+
+namespace scenes {
+
+MuteButton::MuteButton() {
+  expose("toggle", [this] { toggle(); });
+}
+
+void MuteButton::start() {
+  auto& e = engine();
+  e.set_muted(!records::load(e.store(), e.log()).sound);
+  show();
+}
+
+void MuteButton::toggle() {
+  auto& e = engine();
+  auto r = records::load(e.store(), e.log());
+  r.sound = e.muted();  // muted now: the tap turns sound on
+  e.set_muted(!r.sound);
+  records::save(e.store(), r);
+  show();
+}
+
+void MuteButton::show() {
+  const bool on = !engine().muted();
+  waves->set_active(on);
+  cross->set_active(!on);
+}
+
+std::string RecordKeeper::best_text(std::int32_t best, bool new_best) {
+  std::string text = "En iyi: " + records::amount_text(best);
+  if (new_best) text += "  YENİ REKOR!";
+  return text;
+}
+
+void RecordKeeper::start() {
+  if (!game) keep(records::Ending::Win, win_amount);
+}
+
+void RecordKeeper::update() {
+  if (kept_ || !game) return;
+  yonetici2& g = *game;
+  auto shown = [](const host::Ref<host::Object>& panel) {
+    auto* p = panel.get_if();
+    return p != nullptr && p->active_in_hierarchy();
+  };
+  if (shown(g.kayipettin_pnl)) {
+    keep(records::Ending::Loss, g.kayip_puan);
+  } else if (shown(g.cekiliyorum_pnl)) {
+    keep(records::Ending::WalkAway, g.puan);
+  }
+}
+
+void RecordKeeper::keep(records::Ending how, std::int32_t amount) {
+  kept_ = true;
+  auto& e = engine();
+  auto r = records::load(e.store(), e.log());
+  const bool better = records::add_result(r, how, amount);
+  records::save(e.store(), r);
+  const std::string text = best_text(r.best, better);
+  for (const auto& line : best_lines) line->set_text(text);
+  e.log().info("records: game " + std::to_string(r.played) + " ended with " +
+               records::amount_text(amount) + "; panel shows \"" + text + "\"");
+}
+
+void PlayOnStart::start() {
+  object().get<host::AudioSource>()->play_one_shot(clip);
+}
+
+}  // namespace scenes

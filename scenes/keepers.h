@@ -1,0 +1,56 @@
+#pragma once
+// The application's own parts of the quiz and win scenes: the sound switch, the records of
+// finished games with the best result on the ending panels, and a clip played as a scene
+// starts. None of them is read by a game rule.
+
+#include <cstdint>
+#include <vector>
+
+#include "game/yonetici2.h"
+#include "host/audio.h"
+#include "host/component.h"
+#include "host/label.h"
+#include "records/records.h"
+
+namespace scenes {
+
+// The speaker button: a tap (or M) turns sound off or on, and the setting is kept. Its speaker
+// shows waves when sound is on and a red cross-out line when it is off.
+class MuteButton : public host::Component {
+ public:
+  host::Ref<host::Object> waves, cross;
+
+  MuteButton();
+  void start() override;
+  void toggle();
+
+ private:
+  void show();
+};
+
+// Counts the game once it ends and writes the best result on every ending panel. On the quiz
+// scene it watches the loss and walk-away panels of `game`; on the win scene (no game) the win
+// itself is the ending.
+class RecordKeeper : public host::Component {
+ public:
+  host::Ref<yonetici2> game;
+  std::int32_t win_amount = 0;  // without a game: what the win paid
+  std::vector<host::Ref<host::Label>> best_lines;
+
+  void start() override;
+  void update() override;
+
+  static std::string best_text(std::int32_t best, bool new_best);
+
+ private:
+  void keep(records::Ending how, std::int32_t amount);
+  bool kept_ = false;
+};
+
+class PlayOnStart : public host::Component {
+ public:
+  host::AudioClip clip;
+  void start() override;
+};
+
+}  // namespace scenes
