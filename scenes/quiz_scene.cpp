@@ -88,7 +88,6 @@ void build_quiz_scene(host::Scene& s) {
   jokers.telefon.button.shortcuts = {"T"};
   jokers.seyirci.button.shortcuts = {"S"};
   jokers.cekil.button.shortcuts = {"K"};
-  add_speaker(s, root, {736, 64, 56, 56});
 
   // Countdown: the number in a ring, the bar under the jokers.
   auto& clock = s.add_widget(root, "Sure", {800, 56, 120, 72});
@@ -203,6 +202,9 @@ void build_quiz_scene(host::Scene& s) {
   auto kayip_tekrar = text_button(s, *box, "TekrarOyna", "TEKRAR OYNA  [Enter]",
                                   {200, 210, 300, 60}, palette::action);
   kayip_tekrar.button.shortcuts = {host::keys::kReturn};
+
+  // Above the panels: sound can be switched off whatever is open.
+  add_speaker(s, root, {736, 64, 56, 56});
 
   // The manager object and its controller, wired to everything above.
   manager.add<soru>();

@@ -44,7 +44,8 @@ void SoundCues::update() {
            g.hangi,
            text_of(g.timer_txt)};
 
-  if (now.checking && !seen_.checking) out.play_one_shot(kilit);
+  // A new level while checking: the last check ended and the next began between two looks.
+  if (now.checking && (!seen_.checking || now.level != seen_.level)) out.play_one_shot(kilit);
   if (!over_ && !now.checking && g.time_left > 0 && now.seconds != seen_.seconds) {
     for (const char* s : kLastSeconds) {
       if (now.seconds == s) out.play_one_shot(tik);
