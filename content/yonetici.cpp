@@ -60,7 +60,7 @@ void yonetici::soru_ekle(int ilk, int son) {
     cevap_buttonlari.at(i)->object().set_name(line(ilk + 1 + static_cast<int>(i)));
   }
   for (std::size_t i = 0; i < 4; ++i) {
-    cevap_buttonlari.at(i)->object().label_in_children()->set_text(
+    cevap_buttonlari.at(i)->object().get_in_children<host::Label>()->set_text(
         line(ilk + 1 + static_cast<int>(i)));
   }
 }

@@ -139,7 +139,7 @@ void yonetici2::yari_jokeri() {
   int cleared = 0;
   for (const auto& button : cevap_buttonlari) {
     if (button->object().name() == cevapp) continue;
-    button->object().label_in_children()->set_text({});
+    button->object().get_in_children<host::Label>()->set_text({});
     if (++cleared == 2) {
       use_up(*yari_jokr);
       return;

@@ -26,7 +26,7 @@ class Button final : public Component {
     on_tap.push_back({std::move(target), std::move(operation)});
   }
   bool accepts_taps() const;
-  void press();  // the engine's input step; each binding runs guarded
+  void press() override;  // each binding runs guarded; ignored unless it accepts taps
 };
 
 }  // namespace host

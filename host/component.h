@@ -8,6 +8,7 @@
 //   layout()            once, after every start() of the scene: places what the component lays
 //                       out (children, their sizes) as those starts left it
 //   update()            every frame while the object is active
+//   press()             a tap queued with Engine::tap reached it, in the frame's input step
 //   on_disable()        when the object is hidden, and when it is destroyed with its scene
 //   on_validate()       editor validation; there is no editor, a component may still offer one
 //   on_rect_size_changed()  the object's RectTransform changed size
@@ -49,6 +50,7 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void start() {}
   virtual void layout() {}
   virtual void update() {}
+  virtual void press() {}
   virtual void on_disable() {}
   virtual void on_validate() {}
   virtual void on_rect_size_changed() {}

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "host/button.h"
 #include "host/component.h"
 
 namespace host {
@@ -128,8 +127,8 @@ Ref<Object> Engine::find(std::string_view name) {
   return found;
 }
 
-void Engine::tap(const Ref<Button>& button) {
-  taps_.push_back(button);
+void Engine::tap(Ref<Component> target) {
+  taps_.push_back(std::move(target));
 }
 
 void Engine::set_muted(bool muted) {
@@ -145,8 +144,8 @@ void Engine::step(float real_seconds) {
 
   auto taps = std::move(taps_);
   taps_.clear();
-  for (const auto& button : taps) {
-    if (auto* b = button.get_if()) b->press();
+  for (const auto& target : taps) {
+    if (auto* c = target.get_if()) c->press();
   }
 
   // Nothing is destroyed during a frame (the switch waits for its end), so plain pointers hold;

@@ -4,7 +4,7 @@
 //
 // One frame, in this order:
 //   1. the clock advances by the real frame time times the time-scale factor
-//   2. input: queued taps run their buttons' bindings
+//   2. input: queued taps reach their components (a button runs its bindings)
 //   3. update() of every component on an active object
 //   4. routines and delayed calls that are due
 //   5. the scene switch, if one was requested
@@ -46,7 +46,6 @@
 
 namespace host {
 
-class Button;
 class Component;
 
 // What a walk over shown objects does after visiting one.
@@ -131,7 +130,7 @@ class Engine {
   // a move becomes visible rather than every frame.
   float pixels_per_unit() const { return pixels_per_unit_; }
   void set_pixels_per_unit(float scale) { pixels_per_unit_ = scale > 0 ? scale : 1; }
-  void tap(const Ref<Button>& button);  // queued for the next frame's input step
+  void tap(Ref<Component> target);  // press()ed in the next frame's input step
 
   // Routines and delayed calls, hosted by a component and gone with it.
   void start_routine(Component& host, std::unique_ptr<Routine> routine);
@@ -192,7 +191,7 @@ class Engine {
   float requested_ = kNever;  // by components during the last step
   float pixels_per_unit_ = 1;
 
-  std::vector<Ref<Button>> taps_;
+  std::vector<Ref<Component>> taps_;
   std::vector<std::shared_ptr<RunningRoutine>> routines_;
   std::vector<DelayedCall> invokes_;
 };

@@ -2,7 +2,6 @@
 
 #include "host/component.h"
 #include "host/engine.h"
-#include "host/label.h"
 
 namespace host {
 
@@ -61,14 +60,6 @@ void Object::attach(std::shared_ptr<Component> component) {
   component->object_ = this;
   components_.push_back(component);
   component->on_attach();
-}
-
-Ref<Label> Object::label_in_children() const {
-  if (auto label = get<Label>()) return label;
-  for (const auto& child : children_) {
-    if (auto label = child->label_in_children()) return label;
-  }
-  return {};
 }
 
 void Object::dont_destroy_on_load() {

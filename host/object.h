@@ -17,7 +17,6 @@ namespace host {
 
 class Component;
 class Engine;
-class Label;
 
 class Object : public std::enable_shared_from_this<Object> {
  public:
@@ -47,7 +46,8 @@ class Object : public std::enable_shared_from_this<Object> {
   template <class T>
   Ref<T> get() const;  // the first component of type T, unset when none
 
-  Ref<Label> label_in_children() const;  // first Label on this object or below, depth first
+  template <class T>
+  Ref<T> get_in_children() const;  // the first T on this object or below it, depth first
   const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
 
   void dont_destroy_on_load();  // the object survives scene loads
@@ -89,6 +89,15 @@ template <class T>
 Ref<T> Object::get() const {
   for (const auto& c : components_) {
     if (auto typed = std::dynamic_pointer_cast<T>(c)) return Ref<T>(typed);
+  }
+  return {};
+}
+
+template <class T>
+Ref<T> Object::get_in_children() const {
+  if (auto found = get<T>()) return found;
+  for (const auto& child : children_) {
+    if (auto found = child->template get_in_children<T>()) return found;
   }
   return {};
 }

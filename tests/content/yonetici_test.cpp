@@ -63,7 +63,7 @@ class YoneticiTest : public ::testing::Test {
   Lines labels() {
     Lines out;
     for (const auto& box : driver->find_any("Secenekler")->children()) {
-      auto label = box->label_in_children();
+      auto label = box->get_in_children<host::Label>();
       out.push_back(label ? label->text() : kNoLabel);
     }
     return out;

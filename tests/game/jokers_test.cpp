@@ -52,7 +52,7 @@ TEST_F(QuizTest, AClearedOptionIsStillJudgedByItsName) {
   ASSERT_TRUE(press_key("Y"));
   host::Ref<host::Button> cleared;
   for (const auto& b : game().cevap_buttonlari) {
-    if (b->object().label_in_children()->text().empty()) cleared = b;
+    if (b->object().get_in_children<host::Label>()->text().empty()) cleared = b;
   }
   ASSERT_TRUE(cleared);
   engine().tap(cleared);

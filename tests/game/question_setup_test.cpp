@@ -307,7 +307,7 @@ TEST_F(QuizTest, ButtonNamesCarryTheOptionTextsExactly) {
                                                        game().soruc_txt, game().sorud_txt};
     for (std::size_t j = 0; j < 4; ++j) {
       EXPECT_EQ(game().cevap_buttonlari[j]->object().name(), labels[j]->text());
-      EXPECT_EQ(game().cevap_buttonlari[j]->object().label_in_children()->text(),
+      EXPECT_EQ(game().cevap_buttonlari[j]->object().get_in_children<host::Label>()->text(),
                 labels[j]->text());
       matches += game().cevap_buttonlari[j]->object().name() == game().cevapp;
     }

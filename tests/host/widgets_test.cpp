@@ -52,7 +52,7 @@ TEST_F(WidgetsTest, FillFractionIsClamped) {
 }
 
 TEST_F(WidgetsTest, FirstLabelIsFoundBelowTheObject) {
-  auto label = driver.object("Answer").label_in_children();
+  auto label = driver.object("Answer").get_in_children<host::Label>();
   ASSERT_TRUE(label);
   EXPECT_EQ(label->text(), "caption");
 }

@@ -30,7 +30,7 @@ yonetici& controller(support::TestDriver& d) {
 Lines option_labels(support::TestDriver& d) {
   Lines out;
   for (const auto& button : controller(d).cevap_buttonlari) {
-    out.push_back(button->object().label_in_children()->text());
+    out.push_back(button->object().get_in_children<host::Label>()->text());
   }
   return out;
 }

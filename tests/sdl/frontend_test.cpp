@@ -306,11 +306,11 @@ TEST_F(FrontendTest, TextIsRenderedOnceWhileItStaysTheSameAndForgottenWhenGone) 
   for (int i = 0; i < 10; ++i) frame();
   EXPECT_EQ(cache.renders(), first);
 
-  engine.find("A")->label_in_children()->set_text("A: Ağrı");
+  engine.find("A")->get_in_children<host::Label>()->set_text("A: Ağrı");
   frame();
   EXPECT_EQ(cache.renders(), first + 1);
   {
-    auto label = engine.find("A")->label_in_children();
+    auto label = engine.find("A")->get_in_children<host::Label>();
     auto faded = label->color();
     faded.a = 0.5f;  // a fade is applied when drawn
     label->set_color(faded);
