@@ -6,10 +6,10 @@ namespace {
 constexpr QuestionRecord kRecords[] = {
     {"Handel’ın “Mesih” oratoryosu ilk kez 1742’de hangi şehirde seslendirildi?", "Londra", "Dublin", "Hamburg", "Hannover", "Dublin"},
     {"Nobel Kimya ve Nobel Barış ödüllerini, ikisini de kimseyle paylaşmadan kazanan bilim insanı kimdir?", "Marie Curie", "Frederick Sanger", "Otto Hahn", "Linus Pauling", "Linus Pauling"},
-    {"Alman İmparatorluğu 1871’de hangi sarayda ilan edildi?", "Versay Sarayı", "Schönbrunn Sarayı", "Sanssouci Sarayı", "Charlottenburg Sarayı", "Versay Sarayı"},
+    {"Prusya’nın 1866’da Avusturya’yı yenerek Alman birliğine giden yolu açtığı savaş hangisidir?", "Sadova", "Sedan", "Solferino", "Austerlitz", "Sadova"},
     {"Dünyanın ilk romanlarından sayılan “Genji’nin Hikayesi” hangi Japon yazarın eseridir?", "Sei Shonagon", "Matsuo Basho", "Murasaki Shikibu", "Yasunari Kawabata", "Murasaki Shikibu"},
     {"Lohusa hummasını önlemek için doğumhanede hekimlere el yıkamayı zorunlu kılan Macar doktor kimdir?", "Joseph Lister", "Ignaz Semmelweis", "Rudolf Virchow", "Robert Koch", "Ignaz Semmelweis"},
-    {"Zirvesine ulaşılan ilk 8000 metrelik dağ, 1950’de Fransız dağcıların tırmandığı hangi dağdır?", "Everest", "K2", "Nanga Parbat", "Annapurna", "Annapurna"},
+    {"1950’de Fransız dağcıların tırmandığı, zirvesine ilk ulaşılan 8000 metrelik dağ hangisidir?", "Everest", "K2", "Nanga Parbat", "Annapurna", "Annapurna"},
     {"Almanya’nın milli marşının melodisi, 1797’de hangi bestecinin Avusturya imparatoru için yazdığı bir esere dayanır?", "Ludwig van Beethoven", "Joseph Haydn", "Johannes Brahms", "Wolfgang Amadeus Mozart", "Joseph Haydn"},
     {"Wagner’in kendi operaları için yaptırdığı festival tiyatrosu hangi şehirdedir?", "Salzburg", "Weimar", "Bayreuth", "Dresden", "Bayreuth"},
     {"Macellan’ın başlattığı seferde dünyanın çevresini dolaşan Victoria gemisini 1522’de İspanya’ya geri getiren kaptan kimdir?", "Juan Sebastian Elcano", "Amerigo Vespucci", "Francisco Pizarro", "Vasco Nunez de Balboa", "Juan Sebastian Elcano"},
