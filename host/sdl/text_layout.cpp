@@ -88,13 +88,16 @@ void lay_out_paragraph(std::string_view text, float max_width, const TextWidth& 
     const std::string_view word = text.substr(pos, space - pos);
     pos = space + 1;
     if (word.empty()) continue;
-    std::string candidate = line.empty() ? std::string(word) : line + ' ' + std::string(word);
+    // Copied only once it is known to fit: a word may be megabytes long.
+    std::string joined = line.empty() ? std::string() : line + ' ' + std::string(word);
+    const std::string_view candidate = line.empty() ? word : std::string_view(joined);
     if (fits(candidate)) {
-      line = std::move(candidate);
+      line = std::string(candidate);
       continue;
     }
     if (!wrap) {
-      lines.push_cut(std::move(candidate));
+      // Only the part that can show is kept.
+      lines.push_cut(std::string(candidate.substr(0, fitting_prefix(candidate, max_width, width))));
       return;
     }
     if (!line.empty()) lines.push(std::move(line));
