@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/facts.h"
 #include "game/levels.h"
 #include "game/yonetici2.h"
 #include "host/engine.h"
@@ -57,7 +58,7 @@ bool cevap_kontrol_routine::judge() {
     image.set_color(host::colors::green);
     const auto rung = static_cast<std::size_t>(y.hangi - 1);
     y.audioSource->play_one_shot(rung < y.alkislar.size() ? y.alkislar[rung] : y.alkis, 1);
-    y.engine().clock().set_time_scale(0.01f);
+    y.engine().clock().set_time_scale(game::kSlowTimeScale);
     current_wait_ = 0.03f;
     step_ = 2;
   } else {
@@ -73,13 +74,11 @@ bool cevap_kontrol_routine::pay_and_advance() {
   yonetici2& y = *owner;
   auto& engine = y.engine();
   engine.clock().set_time_scale(1);
-  if (y.hangi >= 1 && y.hangi <= 11) {
+  if (levels::in_play(y.hangi)) {
     y.time_left = 0;
     y.puan = levels::row(y.hangi).prize;
-  } else if (y.hangi == 12) {
-    y.time_left = 0;
-    y.puan = 1000000;
-    engine.load_scene("Scenes/SecondScene");  // after this frame: the steps below still run
+    // After this frame: the steps below still run.
+    if (y.hangi == levels::kLast) engine.load_scene(game::kWinScene);
   }
   engine.log().info("kazandınız");
   y.paralar.at(static_cast<std::size_t>(y.hangi - 1))->set_color(host::colors::red);
@@ -94,9 +93,9 @@ bool cevap_kontrol_routine::pay_and_advance() {
 bool cevap_kontrol_routine::lose() {
   yonetici2& y = *owner;
   deger->get<host::Image>()->set_color(eski_renk);
-  if (y.hangi <= 12) {
+  if (y.hangi <= levels::kLast) {
     y.kayip_puan = levels::wrong_keep(y.hangi);
-    y.txt_kayip_puan->set_text("KAZANDIĞINIZ PARA: " + std::to_string(y.kayip_puan));
+    y.txt_kayip_puan->set_text(game::kWinningsLead + std::to_string(y.kayip_puan));
     y.kayipettin_pnl->set_active(true);
   }
   finish();

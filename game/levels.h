@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace levels {
 
@@ -42,11 +43,31 @@ inline const Row& row(int level) {
   return kRows.at(static_cast<std::size_t>(level - 1));
 }
 
-// Kept after a wrong answer: the safe amount the player has passed.
+// The safe levels: their prizes (1.000 and 15.000) are kept after a wrong answer further up.
+inline constexpr std::array<int, 2> kSafeLevels{2, 7};
+
+inline bool is_safe(int level) {
+  for (int safe : kSafeLevels) {
+    if (safe == level) return true;
+  }
+  return false;
+}
+
+// Kept after a wrong answer at `level`: the prize of the highest safe level passed, else 0.
 inline std::int32_t wrong_keep(int level) {
-  if (level <= 2) return 0;
-  if (level <= 7) return 1000;
-  return 15000;
+  std::int32_t kept = 0;
+  for (int safe : kSafeLevels) {
+    if (safe < level) kept = row(safe).prize;
+  }
+  return kept;
+}
+
+// An amount as the game writes it, thousands grouped by dots: "7.500", "1.000.000".
+std::string amount_text(std::int64_t amount);
+
+// The level's rung on the prize ladder: its prize, written as the game writes amounts.
+inline std::string ladder_label(int level) {
+  return amount_text(row(level).prize);
 }
 
 }  // namespace levels

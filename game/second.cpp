@@ -1,5 +1,6 @@
 #include "game/second.h"
 
+#include "game/facts.h"
 #include "host/engine.h"
 
 second::second() {
@@ -8,7 +9,7 @@ second::second() {
 }
 
 void second::tekrar_oyna() {
-  engine().load_scene("Scenes/SampleScene");
+  engine().load_scene(game::kQuizScene);
 }
 
 void second::Cikis() {

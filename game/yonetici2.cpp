@@ -5,15 +5,12 @@
 
 #include "ads/InterstitialReklam.h"
 #include "game/cevap_kontrol_routine.h"
+#include "game/facts.h"
 #include "game/levels.h"
 #include "game/phone_messages.h"
 #include "host/engine.h"
 
 namespace {
-
-constexpr const char* kWinningsLead = "KAZANDIĞINIZ PARA: ";
-constexpr const char* kTimeOutLead = "MALESEF SÜRE DOLDU. KAZANDIĞINIZ PARA: ";
-constexpr float kSlow = 0.01f;  // nearly frozen: a panel is open, or a right answer is shown
 
 // Whole seconds for the countdown label; a value exactly halfway goes to the even neighbour.
 long round_half_even(float seconds) {
@@ -71,7 +68,7 @@ void yonetici2::soru_ekle(int hangisi) {
       telefon_yanit = lists.answers->at(at);
       prepare_jokers(hangisi, i);
     }
-    txt_puan->set_text(kWinningsLead + std::to_string(puan));
+    txt_puan->set_text(game::kWinningsLead + std::to_string(puan));
     max_time = row.countdown;
     time_left = row.countdown;
     kayip_puan = row.timeout_keep;
@@ -121,7 +118,7 @@ void yonetici2::update() {
     timer_bar->set_fill(time_left / max_time);
   } else {
     kayipettin_pnl->set_active(true);
-    txt_kayip_puan->set_text(kTimeOutLead + std::to_string(kayip_puan));
+    txt_kayip_puan->set_text(game::kTimeOutLead + std::to_string(kayip_puan));
   }
 }
 
@@ -155,7 +152,7 @@ void yonetici2::telefon_jokeri() {
 // The references are read one step at a time: a missing button still leaves the panel open.
 void yonetici2::open_panel(const Ref<host::Object>& panel, const Ref<host::Button>& joker) {
   panel->set_active(true);
-  engine().clock().set_time_scale(kSlow);
+  engine().clock().set_time_scale(game::kSlowTimeScale);
   use_up(*joker);
 }
 
@@ -186,5 +183,5 @@ void yonetici2::cekiliyorum_jokeri() {
 }
 
 void yonetici2::tekrar_oyna() {
-  engine().load_scene("Scenes/SampleScene");
+  engine().load_scene(game::kQuizScene);
 }

@@ -121,12 +121,4 @@ bool add_result(Records& r, Ending how, std::int32_t amount) {
   return better;
 }
 
-std::string amount_text(std::int64_t amount) {
-  std::string digits = std::to_string(amount < 0 ? -amount : amount);
-  for (auto i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > 0; i -= 3) {
-    digits.insert(static_cast<std::size_t>(i), ".");
-  }
-  return amount < 0 ? "-" + digits : digits;
-}
-
 }  // namespace records

@@ -39,7 +39,4 @@ void save(host::Store& store, const Records& r);
 // A game has ended: counts it and keeps its amount. True when it beats every earlier game.
 bool add_result(Records& r, Ending how, std::int32_t amount);
 
-// Amounts as the ladder writes them: 125000 is "125.000".
-std::string amount_text(std::int64_t amount);
-
 }  // namespace records

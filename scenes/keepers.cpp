@@ -1,5 +1,6 @@
 #include "scenes/keepers.h"
 
+#include "game/levels.h"
 #include "host/engine.h"
 
 namespace scenes {
@@ -30,7 +31,7 @@ void MuteButton::show() {
 }
 
 std::string RecordKeeper::best_text(std::int32_t best, bool new_best) {
-  std::string text = "En iyi: " + records::amount_text(best);
+  std::string text = "En iyi: " + levels::amount_text(best);
   if (new_best) text += "  YENİ REKOR!";
   return text;
 }
@@ -62,7 +63,7 @@ void RecordKeeper::keep(records::Ending how, std::int32_t amount) {
   const std::string text = best_text(r.best, better);
   for (const auto& line : best_lines) line->set_text(text);
   e.log().info("records: game " + std::to_string(r.played) + " ended with " +
-               records::amount_text(amount) + "; panel shows \"" + text + "\"");
+               levels::amount_text(amount) + "; panel shows \"" + text + "\"");
 }
 
 void PlayOnStart::start() {

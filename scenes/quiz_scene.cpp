@@ -9,6 +9,7 @@
 #include "ads/InterstitialReklam.h"
 #include "content/soru.h"
 #include "game/button_kontrol.h"
+#include "game/levels.h"
 #include "game/yonetici2.h"
 #include "host/audio.h"
 #include "host/grid_layout.h"
@@ -27,13 +28,6 @@ namespace {
 
 using host::Rect;
 using namespace stage;
-
-// clang-format off
-constexpr std::array<const char*, 12> kLadder{
-    "500", "1.000", "2.000", "3.000", "5.000", "7.500",
-    "15.000", "30.000", "60.000", "125.000", "250.000", "1.000.000"};
-// clang-format on
-constexpr std::array<int, 2> kSafeLevels{2, 7};  // 1.000 and 15.000 are kept after a loss
 
 struct Jokers {
   OptionBox yari, telefon, seyirci, cekil;
@@ -138,14 +132,13 @@ void build_quiz_scene(host::Scene& s) {
          false);
   auto& marker = marker_object.add<LadderMarker>();
   std::vector<host::Ref<host::Label>> paralar;
-  for (std::size_t i = 0; i < kLadder.size(); ++i) {
-    const int level = static_cast<int>(i) + 1;
+  for (int level = 1; level <= levels::kLast; ++level) {
     const float y = 600 - 48.0f * static_cast<float>(level) - 6;
     auto& entry = s.add_widget(ladder, "Seviye" + std::to_string(level), {12, y, 272, 46});
-    const bool safe = level == kSafeLevels[0] || level == kSafeLevels[1];
+    const bool safe = levels::is_safe(level);
     // The amount is the ladder label the game colours; the level number stays as it is.
     auto& amount = entry.add<host::Label>();
-    amount.set_text(kLadder[i]);
+    amount.set_text(levels::ladder_label(level));
     amount.set_size(26);
     amount.set_align(host::Align::Right);
     amount.set_color(safe ? palette::gold : host::colors::white);
@@ -264,8 +257,9 @@ void build_quiz_scene(host::Scene& s) {
   cues.seyirci = {"seyirci"};
   cues.garanti = {"garanti"};
   cues.cekil = {"cekil"};
-  cues.safe_levels = {{kSafeLevels[0], std::string(kLadder[1]) + " GARANTİ"},
-                      {kSafeLevels[1], std::string(kLadder[6]) + " GARANTİ"}};
+  for (int level : levels::kSafeLevels) {
+    cues.safe_levels.emplace_back(level, levels::ladder_label(level) + " GARANTİ");
+  }
   cues.notice = host::ref_to(notice);
   auto& keeper = manager.add<RecordKeeper>();
   keeper.game = self;

@@ -3,13 +3,14 @@
 
 #include <memory>
 
+#include "game/facts.h"
 #include "host/scene.h"
 #include "host/text_resource.h"
 
 namespace scenes {
 
-inline constexpr const char* kQuizScene = "Scenes/SampleScene";
-inline constexpr const char* kWinScene = "Scenes/SecondScene";
+using game::kQuizScene;  // the paths are the game's: it loads them
+using game::kWinScene;
 inline constexpr const char* kQuestionFileScene = "Tools/QuestionFile";
 
 // The game's two scenes, the quiz scene first: the game starts there.

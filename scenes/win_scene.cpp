@@ -1,5 +1,6 @@
 // The win screen: congratulations with a fanfare, the best result, play again, quit.
 
+#include "game/levels.h"
 #include "game/second.h"
 #include "host/audio.h"
 #include "host/keys.h"
@@ -22,7 +23,8 @@ void build_win_scene(host::Scene& s) {
   title.set_bold(true);
   title.set_color(palette::gold);
   auto& text = s.add_widget(box, "Mesaj", {40, 140, 720, 110}).add<host::Label>();
-  text.set_text("On iki soruyu da bildiniz ve 1.000.000 kazandınız!");
+  text.set_text("On iki soruyu da bildiniz ve " + levels::ladder_label(levels::kLast) +
+                " kazandınız!");
   text.set_size(34);
 
   auto& best = add_best_line(s, box, {40, 250, 720, 40});
@@ -33,7 +35,7 @@ void build_win_scene(host::Scene& s) {
   game.add<host::AudioSource>();
   game.add<PlayOnStart>().clip = {"zafer"};
   auto& keeper = game.add<RecordKeeper>();
-  keeper.win_amount = 1000000;
+  keeper.win_amount = levels::row(levels::kLast).prize;
   keeper.best_lines = {host::ref_to(best)};
   auto again = text_button(s, box, "TekrarOyna", "TEKRAR OYNA  [Enter]", {90, 300, 300, 64},
                            palette::action);

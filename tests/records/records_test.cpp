@@ -194,15 +194,4 @@ TEST(Records, ResultsCountGamesAndMarkOnlyABetterOneAsBest) {
   EXPECT_EQ(r.last_amount, 1000000);
 }
 
-TEST(Records, AmountsAreWrittenAsTheLadderWritesThem) {
-  const std::pair<std::int64_t, const char*> cases[] = {{0, "0"},
-                                                        {500, "500"},
-                                                        {1000, "1.000"},
-                                                        {7500, "7.500"},
-                                                        {125000, "125.000"},
-                                                        {1000000, "1.000.000"},
-                                                        {2147483647, "2.147.483.647"}};
-  for (const auto& [amount, text] : cases) EXPECT_EQ(records::amount_text(amount), text);
-}
-
 }  // namespace

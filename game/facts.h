@@ -1,0 +1,17 @@
+#pragma once
+// What the scenes, the front-end tools and the game's own code all need to agree on: where the
+// game's scenes are, how slow the clock runs while the game holds its breath, and the lines the
+// game writes. The per-level table is levels.h.
+
+namespace game {
+
+inline constexpr const char* kQuizScene = "Scenes/SampleScene";  // where the game starts
+inline constexpr const char* kWinScene = "Scenes/SecondScene";   // after the twelfth answer
+
+// Nearly frozen: a joker's panel is open, or a right answer is being shown.
+inline constexpr float kSlowTimeScale = 0.01f;
+
+inline constexpr const char* kWinningsLead = "KAZANDIĞINIZ PARA: ";  // then the amount, in digits
+inline constexpr const char* kTimeOutLead = "MALESEF SÜRE DOLDU. KAZANDIĞINIZ PARA: ";
+
+}  // namespace game
