@@ -108,6 +108,14 @@ check "--fullscreen --screenshot"   2 "--fullscreen cannot go with --screenshot"
   "$game" --fullscreen --screenshot "$pic"
 check "terminal without a terminal" 1 "no terminal to play in" 10 "$game" --terminal
 
+# Memory running out is an error with its line, never a success. (Not under ASan, whose shadow
+# memory needs more address space than any limit that would bite here.)
+if ! ldd "$game" 2>/dev/null | grep -q libasan; then
+  { head -c 16777000 /dev/zero | tr '\0' x; lines; } >word_16mb.txt
+  check "out of memory"             1 "of memory" 60 \
+    sh -c 'ulimit -v 160000 && exec "$@"' sh "$game" --question-file word_16mb.txt --screenshot "$pic"
+fi
+
 # Without a sound card, the sound library's own search stays quiet: our one line says it.
 # (A window on X leaks a little inside libdbus, which is not ours to mend; leaks are not what
 # this case is about.)
