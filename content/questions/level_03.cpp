@@ -4,7 +4,7 @@ namespace {
 
 // clang-format off
 constexpr QuestionRecord kRecords[] = {
-    {"Gökyüzündeki parlaklığıyla halk arasında 'Çoban Yıldızı’ diye anılan gezegen hangisidir?", "Venüs", "Mars", "Jüpiter", "Merkür", "Venüs"},
+    {"Gökyüzündeki parlaklığıyla halk arasında “Çoban Yıldızı” diye anılan gezegen hangisidir?", "Venüs", "Mars", "Jüpiter", "Merkür", "Venüs"},
     {"Nüfusu en kalabalık ikinci ilimiz hangisidir?", "Ankara", "İzmir", "Bursa", "Antalya", "Ankara"},
     {"Yaz Olimpiyat Oyunları kaç yılda bir düzenlenir?", "2", "4", "5", "3", "4"},
     {"Bakkal “Bir düzine yumurta verdim” diyorsa poşette kaç yumurta olmalıdır?", "6", "12", "10", "20", "12"},
@@ -31,7 +31,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Hangisi hem suda hem karada yaşayan iki yaşamlı bir hayvandır?", "Kurbağa", "Kertenkele", "Yılan", "Kaplumbağa", "Kurbağa"},
     {"Güneş Sistemi’nde Güneş’in çevresinde dolanan kaç gezegen vardır?", "7", "9", "8", "10", "8"},
     {"Bir yılda yaklaşık kaç hafta vardır?", "48", "50", "52", "56", "52"},
-    {"Kırmızımsı rengi nedeniyle 'Kızıl Gezegen’ diye anılan gezegen hangisidir?", "Mars", "Venüs", "Merkür", "Neptün", "Mars"},
+    {"Kırmızımsı rengi nedeniyle “Kızıl Gezegen” diye anılan gezegen hangisidir?", "Mars", "Venüs", "Merkür", "Neptün", "Mars"},
     {"Çevresini saran büyük ve parlak halkalarıyla tanınan gezegen hangisidir?", "Mars", "Satürn", "Venüs", "Merkür", "Satürn"},
     {"Ay, Dünya’nın çevresindeki bir turunu yaklaşık ne kadar sürede tamamlar?", "Bir haftada", "Bir ayda", "Bir yılda", "Bir günde", "Bir ayda"},
     {"Penguenler doğada hangi kutbun çevresinde yaşar?", "Kuzey Kutbu", "Her iki kutup", "Güney Kutbu", "Ekvator", "Güney Kutbu"},

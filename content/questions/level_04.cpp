@@ -35,9 +35,9 @@ constexpr QuestionRecord kRecords[] = {
     {"Robinson Crusoe, adada kurtardığı yerliye hangi adı verir?", "Cuma", "Pazar", "Salı", "Perşembe", "Cuma"},
     {"“Eteğindeki taşları dökmek” deyimi ne anlama gelir?", "Evdeki eşyaları satmak", "Borçlarını bir anda kapatmak", "İçinde kalanları söylemek", "Bir işten el etek çekmek", "İçinde kalanları söylemek"},
     {"“Kılı kırk yaran” biri nasıl bir insandır?", "Berberlik yapan", "Çok aceleci", "Aşırı titiz", "Çok unutkan", "Aşırı titiz"},
-    {"Deyime göre 'ayvayı yiyen’ birinin durumu nasıldır?", "Karnı toktur", "Çok mutludur", "Bahçıvanlık yapar", "Başı derttedir", "Başı derttedir"},
+    {"Deyime göre “ayvayı yiyen” birinin durumu nasıldır?", "Karnı toktur", "Çok mutludur", "Bahçıvanlık yapar", "Başı derttedir", "Başı derttedir"},
     {"“Hem nalına hem mıhına vurmak” deyimi ne anlama gelir?", "İki tarafı da idare etmek", "Her işi yarım bırakmak", "Bir işi çabucak bitirmek", "Elindekini boşa harcamak", "İki tarafı da idare etmek"},
-    {"“Tereciye tere satmak” deyimi ne anlatır?", "Ucuza mal satmak", "Pazarda sebze almak", "Ustasına akıl vermeye kalkmak", "Borcunu zamanında ödemek", "Ustasına akıl vermeye kalkmak"},
+    {"“Tereciye tere satmak” deyimi ne anlatır?", "Malını ucuza elden çıkarmak", "Pazarda sebze pazarlığı yapmak", "Ustasına akıl vermeye kalkmak", "Borcunu zamanında ödemek", "Ustasına akıl vermeye kalkmak"},
     {"Depremlerin büyüklüğünü ölçmek için kullanılan en bilinen ölçek hangisidir?", "Richter", "Celsius", "Beaufort", "Mohs", "Richter"},
 };
 // clang-format on

@@ -9,7 +9,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Kıbrıs hangi padişahın döneminde Osmanlı topraklarına katıldı?", "I. Süleyman", "III. Murad", "II. Selim", "I. Ahmed", "II. Selim"},
     {"1516’daki Mercidabık Savaşı’nda Osmanlılar hangi devleti yenmiştir?", "Memlükler", "Safeviler", "Akkoyunlular", "Macar Krallığı", "Memlükler"},
     {"Gülhane Hatt-ı Şerifi olarak da bilinen Tanzimat Fermanı hangi yıl ilan edildi?", "1856", "1876", "1908", "1839", "1839"},
-    {"'Lale Devri’ olarak anılan dönem hangi padişahın saltanatına denk gelir?", "IV. Murad", "III. Ahmed", "II. Osman", "III. Selim", "III. Ahmed"},
+    {"“Lale Devri” olarak anılan dönem hangi padişahın saltanatına denk gelir?", "IV. Murad", "III. Ahmed", "II. Osman", "III. Selim", "III. Ahmed"},
     {"Yeniçeri Ocağı’nı 1826’da kaldıran Osmanlı padişahı kimdir?", "III. Selim", "I. Abdülhamid", "Abdülmecid", "II. Mahmud", "II. Mahmud"},
     {"Amerikan Bağımsızlık Bildirgesi hangi yıl ilan edildi?", "1756", "1789", "1776", "1812", "1776"},
     {"Afrika’yı dolaşarak Avrupa’dan Hindistan’a deniz yoluyla ilk ulaşan denizci kimdir?", "Bartolomeu Dias", "Macellan", "Amerigo Vespucci", "Vasco da Gama", "Vasco da Gama"},
