@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,80 @@ std::u32string folded(std::string_view s) {
     if (auto at = upper.find(c); at != std::u32string::npos) c = lower[at];
   }
   return t;
+}
+
+// What a question asks, as a set of words: Turkish lower case without punctuation, the suffix
+// after an apostrophe dropped, and without the words nearly every question uses.
+std::set<std::u32string> asked_words(std::string_view question) {
+  static const std::set<std::u32string> common{
+      U"hangi", U"hangisi",   U"hangisidir", U"kim", U"kimdir", U"kimin",   U"ne",
+      U"nedir", U"neresidir", U"nerede",     U"kaç", U"kaçtır", U"kaçıncı", U"en",
+      U"bir",   U"ve",        U"ile",        U"da",  U"de",     U"mi",      U"için",
+      U"olan",  U"olarak",    U"gibi",       U"bu",  U"o",      U"adlı",    U"ünlü"};
+  static const std::u32string letters = U"abcdefghijklmnopqrstuvwxyzçğıöşü0123456789";
+  std::set<std::u32string> words;
+  std::u32string word;
+  bool in_suffix = false;
+  auto end_word = [&] {
+    if (!word.empty() && !common.contains(word)) words.insert(word);
+    word.clear();
+  };
+  for (char32_t c : folded(question)) {
+    if (c == U'\'' || c == U'’') {
+      end_word();
+      in_suffix = true;
+    } else if (letters.find(c) != std::u32string::npos) {
+      if (!in_suffix) word.push_back(c);
+    } else {
+      end_word();
+      in_suffix = false;
+    }
+  }
+  end_word();
+  return words;
+}
+
+double overlap(const std::set<std::u32string>& a, const std::set<std::u32string>& b) {
+  std::size_t both = 0;
+  for (const auto& w : a) both += b.contains(w);
+  const std::size_t either = a.size() + b.size() - both;
+  return either == 0 ? 1.0 : static_cast<double>(both) / static_cast<double>(either);
+}
+
+struct Asked {
+  int level;
+  std::string question;
+  std::array<std::string, 4> options;
+  std::string answer;
+};
+
+// Pairs of records of different levels that ask the same thing, so one game can meet both:
+// questions whose words mostly coincide, or that overlap less but where one's answer is offered
+// as an option of the other. Questions built on one pattern ("Türkiye’nin en büyük gölü / adası")
+// overlap up to half their words, the repeat this guards against ("Karada / Günümüzde yaşayan en
+// büyük hayvan") shares three fifths.
+std::vector<std::string> repeats(const std::vector<Asked>& records) {
+  constexpr double kNearRepeat = 0.55;
+  constexpr double kAnswerOffered = 0.4;
+  std::vector<std::set<std::u32string>> words;
+  for (const auto& r : records) words.push_back(asked_words(r.question));
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    for (std::size_t k = i + 1; k < records.size(); ++k) {
+      const Asked& x = records[i];
+      const Asked& y = records[k];
+      if (x.level == y.level) continue;
+      const double shared = overlap(words[i], words[k]);
+      const bool offered =
+          std::find(y.options.begin(), y.options.end(), x.answer) != y.options.end() ||
+          std::find(x.options.begin(), x.options.end(), y.answer) != x.options.end();
+      if (shared >= kNearRepeat || (offered && shared >= kAnswerOffered)) {
+        found.push_back("level " + std::to_string(x.level) + " “" + x.question + "” and level " +
+                        std::to_string(y.level) + " “" + y.question + "”");
+      }
+    }
+  }
+  return found;
 }
 
 // Everything wrong with one text, as short phrases.
@@ -171,6 +246,72 @@ TEST(BankTest, EachBankBuildsItsOwnEqualLists) {
       EXPECT_NE(x, y) << "level " << level << ": two banks share a list";
     }
   }
+}
+
+TEST(BankTest, NoQuestionIsAskedAgainAtAnotherLevel) {
+  soru bank;
+  std::vector<Asked> records;
+  for (int level = 1; level <= 12; ++level) {
+    const soru::Level lists = bank.level(level);
+    for (std::size_t i = 0; i < lists.questions->size(); ++i) {
+      records.push_back({level,
+                         lists.questions->at(i),
+                         {lists.a->at(i), lists.b->at(i), lists.c->at(i), lists.d->at(i)},
+                         lists.answers->at(i)});
+    }
+  }
+  for (const auto& pair : repeats(records)) ADD_FAILURE() << "asked twice: " << pair;
+}
+
+TEST(BankTest, RepeatsAreToldFromQuestionsOfOnePattern) {
+  const Asked land{5,
+                   "Karada yaşayan en büyük hayvan hangisidir?",
+                   {"Afrika fili", "Gergedan", "Su aygırı", "Zürafa"},
+                   "Afrika fili"};
+  const Asked sea{7,
+                  "Günümüzde yaşayan en büyük hayvan hangisidir?",
+                  {"Mavi balina", "Afrika fili", "Balina köpekbalığı", "Kaşalot"},
+                  "Mavi balina"};
+  const Asked trunk{6,
+                    "Hortumuyla su içen hayvan hangisidir?",
+                    {"Afrika fili", "Tapir", "Karıncayiyen", "Su aygırı"},
+                    "Afrika fili"};
+  const Asked desert{5,
+                     "Dünyanın en büyük sıcak çölü hangisidir?",
+                     {"Gobi", "Kalahari", "Atacama", "Sahra"},
+                     "Sahra"};
+  const Asked ocean{3,
+                    "Dünyanın en büyük okyanusu hangisidir?",
+                    {"Büyük Okyanus", "Atlas Okyanusu", "Hint Okyanusu", "Arktik Okyanusu"},
+                    "Büyük Okyanus"};
+  const Asked lake{4,
+                   "Türkiye’nin en büyük gölü hangisidir?",
+                   {"Tuz Gölü", "Beyşehir Gölü", "Van Gölü", "Eğirdir Gölü"},
+                   "Van Gölü"};
+  const Asked island{3,
+                     "Türkiye’nin en büyük adası hangisidir?",
+                     {"Bozcaada", "Gökçeada", "Marmara Adası", "Büyükada"},
+                     "Gökçeada"};
+  const Asked island_again{9,
+                           "TÜRKİYE'NİN EN BÜYÜK ADASI, hangisidir?",
+                           {"Imroz", "Bozcaada", "Gökçeada", "Avşa"},
+                           "Gökçeada"};
+  struct Case {
+    const char* what;
+    std::vector<Asked> records;
+    std::size_t repeats;
+  };
+  Asked sea_at_five = sea;
+  sea_at_five.level = 5;
+  const std::vector<Case> cases{
+      {"most words shared and one answer offered by the other", {land, sea}, 1},
+      {"same text up to case, punctuation and suffixes", {island, island_again}, 1},
+      {"one pattern, a different thing asked", {lake, island}, 0},
+      {"half the words shared, no answer offered", {desert, ocean}, 0},
+      {"an answer offered, a different thing asked", {land, trunk}, 0},
+      {"one level never shows two of its records in a game", {land, sea_at_five}, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(repeats(c.records).size(), c.repeats) << c.what;
 }
 
 }  // namespace
