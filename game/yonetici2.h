@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "content/soru.h"
-#include "host/audio.h"
+#include "host/audio_source.h"
 #include "host/button.h"
 #include "host/component.h"
 #include "host/image.h"

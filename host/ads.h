@@ -9,6 +9,9 @@
 
 namespace host {
 
+// The word every front-end writes on an advert, so that a player always knows one from the game.
+inline constexpr char kAdvertTag[] = "REKLAM";
+
 struct AdRequest {};  // always empty: no keywords, extras or mediation
 
 struct AdSize {

@@ -1,13 +1,11 @@
 #pragma once
-// Sound: clips are named handles into the front-end's sound bank; an AudioSource plays a clip
-// once at a volume scale, and can cut it short. The headless output records every play and stop.
-// Muting is the engine's (Engine::set_muted): a muted engine plays nothing.
+// Sound: clips are named handles into the front-end's sound bank, played through the engine's
+// output (audio_source.h is the component that plays them). The headless output records every
+// play and stop. Muting is the engine's (Engine::set_muted): a muted engine plays nothing.
 
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "host/component.h"
 
 namespace host {
 
@@ -42,14 +40,6 @@ class RecordingAudio final : public AudioOutput {
   void stop_all() override { stops.emplace_back("*"); }
   std::vector<Play> plays;
   std::vector<std::string> stops;  // clip names; "*" for everything
-};
-
-class AudioSource final : public Component {
- public:
-  float volume = 1;
-  // MissingReference for an empty clip: a sound the scene forgot is a wiring fault.
-  void play_one_shot(const AudioClip& clip, float volume_scale = 1);
-  void stop(const AudioClip& clip);
 };
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #include "scenes/keepers.h"
 
 #include "game/levels.h"
+#include "host/audio_source.h"
 #include "host/engine.h"
 
 namespace scenes {

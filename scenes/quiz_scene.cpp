@@ -11,7 +11,7 @@
 #include "game/button_kontrol.h"
 #include "game/levels.h"
 #include "game/yonetici2.h"
-#include "host/audio.h"
+#include "host/audio_source.h"
 #include "host/grid_layout.h"
 #include "host/keys.h"
 #include "scenes/fill_percent.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/yonetici2.h"
-#include "host/audio.h"
+#include "host/audio_source.h"
 #include "host/component.h"
 #include "host/label.h"
 

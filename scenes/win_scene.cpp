@@ -2,7 +2,7 @@
 
 #include "game/levels.h"
 #include "game/second.h"
-#include "host/audio.h"
+#include "host/audio_source.h"
 #include "host/keys.h"
 #include "scenes/keepers.h"
 #include "scenes/scene_builders.h"

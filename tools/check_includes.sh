@@ -13,9 +13,12 @@ root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
 
 core='^host/(object|component|scene|engine|clock|routine)\.(h|cpp)$'
-# Widgets are components a scene puts on its objects to be seen or touched, and what works on
-# them (the hit test); the advert implementations are the networks behind host/ads.h.
-widgets='^host/(button|label|image|grid_layout|animator|hit_test)\.h$'
+# A widget is any component of host/ a scene can put on its objects: a header outside the core
+# that declares a Component subclass. The advert implementations are the networks behind
+# host/ads.h.
+widgets=$(grep -lE 'public[[:space:]]+(host::)?Component\b' host/*.h 2>/dev/null |
+  grep -vE "$core" | sed 's/[.]/[.]/g' | paste -sd'|' || true)
+widgets="^(${widgets:-no widget})\$"
 frontends='^host/(sdl|terminal|headless|web)/'
 ad_implementations='^(host/offline_ads\.h|tests/support/)'
 game_layers='^(game|content|ads|ui|scenes|app|tools|tests)/'

@@ -244,7 +244,7 @@ void Painter::draw_banner(const BannerView& banner, std::string_view house_text)
   draw_box(r, Shape::Rounded, kAdPaper, kAdGold, 2);
   const Rect tag{r.x + 6, r.y + 8, 72, r.h - 16};
   draw_box(tag, Shape::Rounded, kAdGold, colors::clear, 0);
-  draw_text(tag, 1, {"REKLAM", 14, kAdInk, true, Align::Center, true, 12});
+  draw_text(tag, 1, {kAdvertTag, 14, kAdInk, true, Align::Center, true, 12});
   draw_text({tag.x + tag.w + 6, r.y + 3, r.w - tag.w - 18, r.h - 6}, 1,
             {house_text, 17, kAdInk, false, Align::Left, true, 12});
 }
@@ -258,7 +258,7 @@ void Painter::draw_interstitial(std::string_view house_text) {
   const float w = viewport_.width, h = viewport_.height;
   const Rect tag{24, 28, 150, 48};
   draw_box(tag, Shape::Rounded, kAdGold, colors::clear, 0);
-  draw_text(tag, 1, {"REKLAM", 26, kAdInk, true});
+  draw_text(tag, 1, {kAdvertTag, 26, kAdInk, true});
   const float box_w = std::min(1000.0f, w - 48), box_h = std::min(300.0f, h * 0.45f);
   const Rect box{(w - box_w) / 2, (h - box_h) / 2, box_w, box_h};
   draw_box(box, Shape::Hexagon, kAdInk, kAdGold, 4);

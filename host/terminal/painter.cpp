@@ -214,7 +214,7 @@ void draw_scene(Engine& engine, Screen& screen) {
 void draw_banner(Screen& screen, std::string_view house_text) {
   const CellRect strip{0, 0, screen.cols(), 1};
   screen.paint(strip, kAdPaper);
-  const std::string tag = " REKLAM: ";
+  const std::string tag = std::string(" ") + kAdvertTag + ": ";
   screen.paint({0, 0, text_width(tag), 1}, kAdGold);
   const int used = screen.write(0, 0, tag, kAdInk, true, strip);
   screen.write(used + 1, 0, fit(house_text, screen.cols() - used - 2), kAdInk, false, strip);
@@ -234,7 +234,7 @@ void draw_interstitial(Screen& screen, std::string_view house_text) {
   screen.paint(box, kAdInk);
   Painter(screen).frame(box, Shape::Rounded, kAdGold, all);
   const CellRect inside = box.inset(2, 1);
-  centred(screen, inside, inside.row, "REKLAM", kAdGold, true);
+  centred(screen, inside, inside.row, kAdvertTag, kAdGold, true);
   const auto lines = wrap(house_text, inside.cols, std::max(inside.rows - 4, 1));
   int row = inside.row + 2;
   for (const auto& line : lines) centred(screen, inside, row++, line, colors::white, true);

@@ -12,6 +12,7 @@ tree() {  # a fresh tree: the core, one widget, one front-end, one advert networ
   for f in object component scene engine clock routine button offline_ads ads; do
     echo '#pragma once' >"host/$f.h"
   done
+  echo 'class Button final : public Component {};' >>host/button.h
   echo '#include "host/scene.h"' >>host/engine.h
   echo '#include "host/object.h"' >>host/scene.h
   echo '#include "host/ads.h"' >host/engine.cpp
@@ -34,6 +35,10 @@ echo "ok clean tree"
 
 tree && echo '#include "host/button.h"' >>host/engine.cpp
 expect "a widget from a core source" "host/engine.cpp reaches a widget: host/engine.cpp -> host/button.h"
+
+tree && printf '#pragma once\nclass Gauge : public host::Component {};\n' >host/gauge.h &&
+  echo '#include "host/gauge.h"' >>host/routine.h
+expect "a widget the check was never told of" "host/routine.h reaches a widget: host/routine.h -> host/gauge.h"
 
 tree && echo '#include "host/offline_ads.h"' >>host/object.h
 expect "an advert network through headers" \

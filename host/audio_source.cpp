@@ -1,4 +1,4 @@
-#include "host/audio.h"
+#include "host/audio_source.h"
 
 #include "host/engine.h"
 
