@@ -89,6 +89,9 @@ class AdNetwork {
   virtual void close_shown() = 0;
   // The line a front-end writes inside this network's adverts.
   virtual std::string house_text() const = 0;
+  // Runs `wake`, on the network's own thread, after an advert arrived outside a frame: a
+  // front-end that sleeps until input wakes to draw it. Empty: nobody to wake.
+  virtual void set_on_change(std::function<void()> wake) { (void)wake; }
 };
 
 }  // namespace host

@@ -108,12 +108,14 @@ void Engine::notify(void (Component::*hook)(), std::string_view step) {
 void Engine::set_viewport(const Viewport& viewport) {
   if (viewport == viewport_) return;
   viewport_ = viewport;
+  changed_ = true;  // the same scene, laid out anew
   notify(&Component::on_viewport_changed, "on_viewport_changed");
 }
 
 void Engine::set_paused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
+  changed_ = true;  // a scene may show that it is paused
   notify(&Component::on_pause_changed, "on_pause_changed");
 }
 

@@ -115,6 +115,11 @@ void OfflineAdNetwork::close_shown() {
   shown_.reset();
 }
 
+void OfflineAdNetwork::set_on_change(std::function<void()> wake) {
+  std::lock_guard lock(mutex_);
+  wake_front_end_ = std::move(wake);
+}
+
 void OfflineAdNetwork::post(std::function<void()> run) {
   {
     std::lock_guard lock(mutex_);
@@ -141,6 +146,7 @@ void OfflineAdNetwork::run_worker() {
     job.run();
     job = {};  // drop what it captured before taking the lock again
     lock.lock();
+    if (wake_front_end_) wake_front_end_();
   }
 }
 

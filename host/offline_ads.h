@@ -44,6 +44,7 @@ class OfflineAdNetwork final : public AdNetwork {
   std::shared_ptr<Interstitial> shown_interstitial() override;
   void close_shown() override;
   std::string house_text() const override;  // the house network's own invitation to play
+  void set_on_change(std::function<void()> wake) override;
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -65,6 +66,7 @@ class OfflineAdNetwork final : public AdNetwork {
   std::vector<std::weak_ptr<BannerView>> banners_;  // in the order made
   std::vector<std::weak_ptr<Interstitial>> interstitials_;
   std::shared_ptr<Interstitial> shown_;  // kept alive while it covers the screen
+  std::function<void()> wake_front_end_;
 
   std::thread worker_;  // last, so it starts after everything it reads
 };

@@ -14,6 +14,7 @@
 #include "host/audio_source.h"
 #include "host/grid_layout.h"
 #include "host/keys.h"
+#include "scenes/countdown_pacer.h"
 #include "scenes/fill_percent.h"
 #include "scenes/fill_tint.h"
 #include "scenes/keepers.h"
@@ -203,6 +204,7 @@ void build_quiz_scene(host::Scene& s) {
   manager.add<soru>();
   auto& game = manager.add<yonetici2>();
   auto& audio_source = manager.add<host::AudioSource>();
+  manager.add<CountdownPacer>().game = host::ref_to(game);
   marker.game = host::ref_to(game);
 
   game.soru_txt = host::ref_to(question);

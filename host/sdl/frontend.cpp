@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -30,7 +31,8 @@ namespace {
 
 constexpr float kMaxStep = 0.1f;  // a stall (a dragged window, a debugger) is not game time
 constexpr double kFrameSeconds = 1.0 / 60;
-constexpr SDL_FingerID kMouse = -1;  // the mouse among the fingers
+constexpr double kLongestWait = 3600;  // SDL's timeout is an int of milliseconds
+constexpr SDL_FingerID kMouse = -1;    // the mouse among the fingers
 
 // The PNG in memory: SDL_image's own file writer does not report a failed write or close.
 bool encode_png(SDL_Surface& picture, std::vector<std::uint8_t>& out) {
@@ -194,7 +196,20 @@ struct Frontend::Impl {
       engine.log().info("the font " + files.regular + " has no " + missing +
                         "; they show as boxes");
     }
+    // An advert that arrives while the loop sleeps wakes it; SDL's queue takes events from
+    // any thread.
+    wake_event = SDL_RegisterEvents(1);
+    if (wake_event != static_cast<Uint32>(-1)) {
+      engine.ads().set_on_change([type = wake_event] {
+        SDL_Event e{};
+        e.type = type;
+        SDL_PushEvent(&e);
+      });
+    }
   }
+  ~Impl() { engine.ads().set_on_change({}); }
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
 
   Engine& engine;
   Subsystems subsystems;
@@ -207,6 +222,17 @@ struct Frontend::Impl {
   bool closed = false;
   bool hidden = false;
   std::map<SDL_FingerID, Pressed> pressed;
+  Uint32 wake_event = 0;
+  bool stale = true;  // the window lost its picture or changed size: draw even if nothing changed
+  long drawn = 0;
+  const void* drawn_banner = nullptr;  // the adverts of the picture on screen
+  const void* drawn_interstitial = nullptr;
+
+  // Whether an advert came or went since the last drawing: the network is not the engine's tree.
+  bool ads_moved() {
+    return engine.ads().visible_banner().get() != drawn_banner ||
+           engine.ads().shown_interstitial().get() != drawn_interstitial;
+  }
 
   Vec2 window_size() const {
     int w = 0, h = 0;
@@ -301,10 +327,12 @@ struct Frontend::Impl {
         if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
           hidden = false;
         }
+        stale = true;  // shown, exposed, resized, moved to another display: draw it again
         break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
         painter.lost_textures();
+        stale = true;
         break;
       case SDL_KEYDOWN:
         if (e.key.repeat == 0) press_key(key_name(e.key.keysym.sym));
@@ -345,8 +373,12 @@ struct Frontend::Impl {
     auto& ads = engine.ads();
     painter.begin_frame(engine.viewport());
     painter.draw_scene(engine);
-    if (auto banner = ads.visible_banner()) painter.draw_banner(*banner, house_text);
-    if (ads.shown_interstitial()) painter.draw_interstitial(house_text);
+    auto banner = ads.visible_banner();
+    if (banner) painter.draw_banner(*banner, house_text);
+    auto interstitial = ads.shown_interstitial();
+    if (interstitial) painter.draw_interstitial(house_text);
+    drawn_banner = banner.get();
+    drawn_interstitial = interstitial.get();
   }
 };
 
@@ -371,15 +403,52 @@ bool Frontend::paused() const {
 }
 
 void Frontend::frame(float real_seconds) {
-  if (!paused()) impl_->engine.step(std::clamp(real_seconds, 0.0f, kMaxStep));
-  impl_->draw();
-  SDL_RenderPresent(impl_->target.renderer.get());
-  impl_->painter.end_frame();
+  auto& impl = *impl_;
+  if (!paused()) impl.engine.step(real_seconds);
+  if (impl.engine.picture_changed() || impl.stale || impl.ads_moved()) redraw();
+}
+
+void Frontend::redraw() {
+  auto& impl = *impl_;
+  impl.draw();
+  SDL_RenderPresent(impl.target.renderer.get());
+  impl.painter.end_frame();
+  impl.engine.picture_drawn();
+  impl.stale = false;
+  ++impl.drawn;
+}
+
+long Frontend::frames_drawn() const {
+  return impl_->drawn;
+}
+
+double Frontend::wait_for_next_frame(double after_seconds) {
+  auto& impl = *impl_;
+  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+  const Uint64 start = SDL_GetPerformanceCounter();
+  double waited = 0;
+  for (;;) {
+    // Not faster than the display: vsync holds the frame on most renderers, this on the rest.
+    const float due = paused() ? Engine::kNever : impl.engine.next_frame_in();
+    const bool now = impl.stale || impl.ads_moved() || impl.engine.picture_changed();
+    const double wanted = std::max(static_cast<double>(now ? 0.0f : due), after_seconds);
+    if (waited >= wanted || impl.closed || impl.engine.quit_requested()) return waited;
+    // Whole milliseconds, rounded up: waking a little late finds the work due, a little early
+    // would wake twice.
+    const double left = std::min(wanted - waited, kLongestWait);
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(left * 1000)))) {
+      impl.handle(e);
+      while (SDL_PollEvent(&e)) impl.handle(e);
+    }
+    waited = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks;
+  }
 }
 
 void Frontend::run(long max_frames, const std::function<void()>& once_shown) {
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
+  double planned = kFrameSeconds;  // the wait before this frame: how long a step may be
   for (long frames = 0; pump_events() && !impl_->engine.quit_requested();) {
     if (impl_->hidden) {
       SDL_WaitEventTimeout(nullptr, 100);  // nothing to show: sleep until something happens
@@ -389,14 +458,19 @@ void Frontend::run(long max_frames, const std::function<void()>& once_shown) {
     const Uint64 start = SDL_GetPerformanceCounter();
     const double elapsed = frames == 0 ? kFrameSeconds : static_cast<double>(start - last) / ticks;
     last = start;
-    frame(static_cast<float>(elapsed));
+    // The real time since the last frame; a stall beyond what was planned is not game time.
+    frame(static_cast<float>(std::min(elapsed, planned + kMaxStep)));
     if (++frames == max_frames) break;
     if (frames == 1 && once_shown) once_shown();
-    // Vsync usually holds the frame already; where it does not (a software renderer, an
-    // off-screen driver) sleep out the rest of a 60 Hz frame instead of spinning.
-    const double left =
-        kFrameSeconds - static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks;
-    if (left > 0.002) SDL_Delay(static_cast<Uint32>(left * 1000));
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks;
+    const double rest = std::max(0.0, kFrameSeconds - spent);
+    if (max_frames > 0) {
+      // A counted run is a fixed number of 60 Hz frames, due or not.
+      if (rest > 0.002) SDL_Delay(static_cast<Uint32>(rest * 1000));
+      planned = kFrameSeconds;
+    } else {
+      planned = spent + wait_for_next_frame(rest);
+    }
   }
 }
 

@@ -43,12 +43,23 @@ class Frontend {
   // The parts of a frame; run() strings them together.
   bool pump_events();                     // SDL's queued events; false once the window closed
   void press_key(std::string_view name);  // as if the key named so went down
-  void frame(float real_seconds);         // a step (unless paused), then draws and presents
+  // A step (unless paused); then draws and presents if the picture changed, an advert came or
+  // went, or the window needs its picture again.
+  void frame(float real_seconds);
+  void redraw();  // draws and presents now, changed or not
+  // Sleeps in SDL's event wait, handling events, until the engine has a frame due, input asks
+  // for one or the picture must be drawn again, but at least `after_seconds`. Returns the
+  // seconds it waited.
+  double wait_for_next_frame(double after_seconds = 0);
   bool paused() const;  // an interstitial is shown, the app is hidden, or the engine is paused
+  long frames_drawn() const;
 
-  // Plays until the window closes or the game quits, or for max_frames frames when that is
-  // above 0. Frames are paced to 60 Hz at most; each step gets the real frame time, at most 0.1 s.
-  // once_shown runs after the first frame is on screen: start-up work that can wait for it.
+  // Plays until the window closes or the game quits, or for max_frames frames at 60 Hz when
+  // that is above 0. Otherwise a frame comes only when one is due (Engine::next_frame_in) or input
+  // arrives, at 60 Hz at most, and draws only when the picture changed. Each step gets the real
+  // time since the last one, at most 0.1 s more than the wait planned before it (a stall is not
+  // game time). once_shown runs after the first frame is on screen: start-up work that can wait for
+  // it.
   void run(long max_frames = 0, const std::function<void()>& once_shown = {});
 
   void save_png(const std::string& path);  // draws the current state; StartupError on failure

@@ -320,7 +320,9 @@ TEST_F(FrontendTest, TextIsRenderedOnceWhileItStaysTheSameAndForgottenWhenGone) 
 
   const std::size_t shown = cache.size();
   engine.find("A")->set_active(false);
-  for (long i = 0; i <= host::sdl::TextCache::kKeepFrames; ++i) frame();
+  frame();
+  // Forgotten after that many drawings; a frame that changes nothing draws nothing.
+  for (long i = 0; i < host::sdl::TextCache::kKeepFrames; ++i) frontend->redraw();
   EXPECT_LT(cache.size(), shown);
 }
 
