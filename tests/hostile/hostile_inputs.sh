@@ -132,10 +132,11 @@ check "relative font wins over the executable's folder" 0 "" 60 \
   "$game" --font "$(basename "$beside")" --screenshot "$pic" --frames 2
 rm -f "$(basename "$beside")"
 
-# A picture of a million frames stops on a signal within a frame, and writes nothing.
+# A picture of a billion frames stops on a signal within a frame, and writes nothing: frames
+# that change nothing draw nothing, so a million would be over in a second.
 for signal in TERM INT; do
   rm -f stopped.png
-  "$game" --screenshot stopped.png --frames 1000000 2>err.txt &
+  "$game" --screenshot stopped.png --frames 1000000000 2>err.txt &
   pid=$!
   sleep 2
   kill -s "$signal" "$pid"
