@@ -12,12 +12,16 @@
 
 #include "host/engine.h"
 #include "host/offline_ads.h"
+#ifdef YARISMA_WITH_HOST_SDL
 #include "host/sdl/frontend.h"
 #include "host/sdl/mixer_audio.h"
 #include "host/sdl/startup_error.h"
+#endif
 #include "host/store.h"
 #include "host/stop_signals.h"
+#ifdef YARISMA_WITH_HOST_TERMINAL
 #include "host/terminal/terminal.h"
+#endif
 
 namespace app {
 
@@ -27,6 +31,7 @@ void say(const std::string& line) {
   std::fprintf(stderr, "yarisma: %s\n", line.c_str());
 }
 
+#ifdef YARISMA_WITH_HOST_SDL
 // A path the player typed is the player's: relative to where they are, not to the game's folder
 // (which the asset lookup tries first, for the game's own files).
 std::string own_path(const std::string& path) {
@@ -59,6 +64,7 @@ int take_picture(host::sdl::Frontend& frontend, const Options& o,
   frontend.save_png(o.screenshot);
   return 0;
 }
+#endif
 
 // Seeds the engine and registers the scenes; the scene to start in, or empty after a message.
 std::string prepare(host::Engine& engine, const Options& o, const Game& game) {
@@ -99,13 +105,32 @@ std::string prepare(host::Engine& engine, const Options& o, const Game& game) {
   return game.question_file_scene;
 }
 
+#ifdef YARISMA_WITH_HOST_SDL
+std::string app_data_folder(const char* app) {
+  return host::sdl::app_data_folder(app);
+}
+#else
+// The folder SDL names on Linux, so that a build without it keeps the same records.
+std::string app_data_folder(const char* app) {
+  std::string base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    base = std::string(home) + "/.local/share";
+  } else {
+    return {};
+  }
+  return base + "/" + app + "/";
+}
+#endif
+
 // Where this run keeps records: a folder, or memory (nothing kept) for --no-save and for
 // pictures, which must never touch a player's records unless a folder is named.
 void choose_store(host::Engine& engine, const Options& o) {
   if (o.no_save) return;
   std::string folder = o.data_dir;
   if (folder.empty() && !o.screenshot.empty()) return;
-  if (folder.empty()) folder = host::sdl::app_data_folder("yarisma");
+  if (folder.empty()) folder = app_data_folder("yarisma");
   if (folder.empty()) {
     engine.log().error("no folder for records on this system; playing on without saving");
     return;
@@ -132,6 +157,11 @@ void say_errors(const host::LogLine& line) {
 }
 
 int play_in_terminal(const Options& o, const Game& game) {
+#ifndef YARISMA_WITH_HOST_TERMINAL
+  (void)game;
+  say("this yarisma was built without the terminal front-end; play it in a window");
+  return 1;
+#else
   host::Engine engine(std::make_unique<host::OfflineAdNetwork>());
   // Until the terminal takes the log over, what loading the scene reports is printed as it comes.
   engine.log().set_sink(say_errors);
@@ -143,8 +173,10 @@ int play_in_terminal(const Options& o, const Game& game) {
   t.max_frames = o.frames;
   t.log = [](const host::LogLine& line) { say(line.text); };
   return host::terminal::run(engine, t);
+#endif
 }
 
+#ifdef YARISMA_WITH_HOST_SDL
 int play(const Options& o, const Game& game) {
   const bool picture = !o.screenshot.empty();
   // Before SDL starts: it leaves the handlers of signals that already have one alone.
@@ -174,6 +206,7 @@ int play(const Options& o, const Game& game) {
   frontend.run(o.frames, [sound] { sound->open(); });
   return 0;
 }
+#endif
 
 }  // namespace
 
@@ -190,6 +223,13 @@ int run(const Options& o, const Game& game) {
     case Options::Action::Play:
       break;
   }
+#ifndef YARISMA_WITH_HOST_SDL
+  if (!o.screenshot.empty()) {
+    say("this yarisma was built without the window front-end, which --screenshot needs");
+    return 1;
+  }
+  return in_memory([&] { return play_in_terminal(o, game); });
+#else
   int code = 1;
   try {
     code = play(o, game);
@@ -214,6 +254,7 @@ int run(const Options& o, const Game& game) {
   }
   host::sdl::release_sdl();
   return code;
+#endif
 }
 
 int main(int argc, const char* const* argv, const Game& game) {

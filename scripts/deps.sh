@@ -10,6 +10,7 @@ packages=(
   libncurses-dev tmux
   nlohmann-json3-dev
   clang libclang-rt-14-dev
+  python3 desktop-file-utils appstream man-db lintian dpkg-dev fakeroot file gzip
 )
 
 missing=()
