@@ -16,7 +16,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Komşuların her zaman birbirine ihtiyacı olduğunu anlatan “Komşu komşunun ... muhtaçtır” atasözünde boşluğa ne gelir?", "Tuzuna", "Ekmeğine", "Külüne", "Suyuna", "Külüne"},
     {"Ev bakan torununa dedesinin verdiği “Ev alma, ... al” öğüdünde boşluğa ne gelir?", "Komşu", "Bahçe", "Arsa", "Eşya", "Komşu"},
     {"Zamanın para kadar değerli olduğunu anlatan “Vakit ...” sözü nasıl tamamlanır?", "Altındır", "Gümüştür", "Nakittir", "Ömürdür", "Nakittir"},
-    {"Parası çokken savuran birine söylenen “Güvenme varlığa, düşersin ...” sözünde boşluğa ne gelir?", "darlığa", "yokluğa", "borca", "zarara", "darlığa"},
+    {"Parası varken savurgan davranan birine söylenen “Güvenme varlığa, düşersin ...” sözünde boşluğa ne gelir?", "darlığa", "yokluğa", "borca", "zarara", "darlığa"},
     {"Bir teklife olumlu baktığını belli eden kişi için hangi renkle “... ışık yakmak” denir?", "Kırmızı", "Mor", "Yeşil", "Turuncu", "Yeşil"},
     {"Küçük bir dertten kaçarken daha büyüğüne yakalanan kişi için söylenen “yağmurdan kaçarken ... tutulmak” deyiminde boşluğa ne gelir?", "Fırtınaya", "Sağanağa", "Doluya", "Rüzgara", "Doluya"},
     {"Asansörde komşusuyla önemsiz gündelik konulardan söz eden kişi için hangi deyim kullanılır?", "Suya sabuna dokunmamak", "Havadan sudan konuşmak", "Ateşle oynamak", "Ağzındaki baklayı çıkarmak", "Havadan sudan konuşmak"},

@@ -27,7 +27,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Ekvator çizgisi hangi kıtadan geçmez?", "Afrika", "Güney Amerika", "Asya", "Avrupa", "Avrupa"},
     {"Türk hamamının sıcaklık bölümünde, ortada bulunan ve üzerine uzanılan büyük mermer taşa ne ad verilir?", "Kurna", "Kese", "Peştamal", "Göbek taşı", "Göbek taşı"},
     {"Galatasaray, 2000 yılındaki UEFA Kupası finalinde hangi takımı yenerek kupayı kazandı?", "Leeds United", "Parma", "Real Madrid", "Arsenal", "Arsenal"},
-    {"Kuzey Yarımküre’de yılın en kısa gündüzünün yaşandığı Aralık sonundaki güne ne ad verilir?", "Kış gündönümü", "İlkbahar ekinoksu", "Yaz gündönümü", "Sonbahar ekinoksu", "Kış gündönümü"},
+    {"Kuzey Yarımküre’de gündüzün en kısa olduğu, 21 Aralık’a denk gelen güne ne ad verilir?", "Kış gündönümü", "İlkbahar ekinoksu", "Yaz gündönümü", "Sonbahar ekinoksu", "Kış gündönümü"},
     {"“Carmen” operasının bestecisi kimdir?", "Verdi", "Puccini", "Bizet", "Rossini", "Bizet"},
     {"Hangisi uçamayan bir kuş değildir?", "Devekuşu", "Kivi", "Emu", "Albatros", "Albatros"},
     {"Kahramanmaraş dondurmasına uzayan kıvamını veren, orkide yumrularından elde edilen toz hangisidir?", "Salep", "Kakule", "Tarçın", "Mahlep", "Salep"},
