@@ -1,77 +1,163 @@
 #include "host/text_fit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace host {
 
 namespace {
 
-std::size_t next_letter(std::string_view s, std::size_t i) {
-  ++i;
+// The first letter boundary at or after byte i.
+std::size_t boundary(std::string_view s, std::size_t i) {
   while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-  return i;
+  return std::min(i, s.size());
 }
+
+std::size_t next_letter(std::string_view s, std::size_t i) {
+  return boundary(s, i + 1);
+}
+
+// Lines as they are laid out, up to the box's count.
+class Lines {
+ public:
+  Lines(float max_width, const TextWidth& width, std::size_t max_lines)
+      : max_width_(max_width), width_(width), max_lines_(std::max<std::size_t>(max_lines, 1)) {}
+
+  bool full() const { return full_; }
+  void broke_word() { out_.broke_word = true; }
+
+  void push(std::string line) {
+    if (full_) return;
+    if (out_.lines.size() == max_lines_) {
+      full_ = true;  // a line more than the box holds: what follows is never measured
+      end_with_ellipsis(out_.lines.back());
+      return;
+    }
+    out_.lines.push_back(std::move(line));
+  }
+
+  // A line too wide for the box, cut short.
+  void push_cut(std::string line) {
+    if (full_) return;
+    end_with_ellipsis(line);
+    push(std::move(line));
+  }
+
+  Wrapped take() { return std::move(out_); }
+
+ private:
+  void end_with_ellipsis(std::string& line) {
+    out_.cut = true;
+    if (max_width_ > 0) {
+      const float room = max_width_ - width_(kEllipsis);
+      line.resize(room > 0 ? fitting_prefix(line, room, width_) : 0);
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    line += kEllipsis;
+  }
+
+  float max_width_;
+  const TextWidth& width_;
+  std::size_t max_lines_;
+  bool full_ = false;
+  Wrapped out_;
+};
 
 // Appends the pieces of a word too wide for a line; the last piece stays open in `line`.
-void break_word(std::string_view word, float max_width, const TextWidth& width,
-                std::vector<std::string>& lines, std::string& line, bool& broke) {
-  broke = true;
-  std::size_t start = 0;
-  while (start < word.size()) {
-    std::size_t end = next_letter(word, start);  // at least one letter, however narrow the line
-    for (std::size_t more = next_letter(word, end);
-         end < word.size() && width(word.substr(start, more - start)) <= max_width;
-         more = next_letter(word, more)) {
-      end = more;
+void break_word(std::string_view word, float max_width, const TextWidth& width, Lines& lines,
+                std::string& line) {
+  lines.broke_word();
+  while (!word.empty() && !lines.full()) {
+    // At least one letter, however narrow the line.
+    const std::size_t n = std::max(fitting_prefix(word, max_width, width), next_letter(word, 0));
+    if (n == word.size()) {
+      line = std::string(word);
+      return;
     }
-    line = std::string(word.substr(start, end - start));
-    start = end;
-    if (start < word.size()) lines.push_back(std::move(line));
+    lines.push(std::string(word.substr(0, n)));
+    word.remove_prefix(n);
   }
 }
 
-void wrap_paragraph(std::string_view text, float max_width, const TextWidth& width,
-                    std::vector<std::string>& lines, bool& broke) {
+void lay_out_paragraph(std::string_view text, float max_width, const TextWidth& width, bool wrap,
+                       Lines& lines) {
+  const auto fits = [&](std::string_view s) {
+    return max_width <= 0 || fitting_prefix(s, max_width, width) == s.size();
+  };
   std::string line;
-  std::size_t pos = 0;
-  while (pos <= text.size()) {
+  for (std::size_t pos = 0; pos <= text.size() && !lines.full();) {
     std::size_t space = text.find(' ', pos);
     if (space == std::string_view::npos) space = text.size();
-    std::string_view word = text.substr(pos, space - pos);
+    const std::string_view word = text.substr(pos, space - pos);
     pos = space + 1;
     if (word.empty()) continue;
-    std::string candidate = line.empty() ? std::string(word) : line + ' ' + std::string(word);
-    if (max_width <= 0 || width(candidate) <= max_width) {
-      line = std::move(candidate);
+    // Copied only once it is known to fit: a word may be megabytes long.
+    std::string joined = line.empty() ? std::string() : line + ' ' + std::string(word);
+    const std::string_view candidate = line.empty() ? word : std::string_view(joined);
+    if (fits(candidate)) {
+      line = std::string(candidate);
       continue;
     }
-    if (!line.empty()) lines.push_back(std::move(line));
+    if (!wrap) {
+      // Only the part that can show is kept.
+      lines.push_cut(std::string(candidate.substr(0, fitting_prefix(candidate, max_width, width))));
+      return;
+    }
+    if (!line.empty()) lines.push(std::move(line));
     line.clear();
-    if (width(word) <= max_width) {
+    if (fits(word)) {
       line = std::string(word);
     } else {
-      break_word(word, max_width, width, lines, line, broke);
+      break_word(word, max_width, width, lines, line);
     }
   }
-  lines.push_back(std::move(line));
+  lines.push(std::move(line));
+}
+
+Wrapped lay_out(std::string_view text, float max_width, const TextWidth& width,
+                std::size_t max_lines, bool wrap) {
+  Lines lines(max_width, width, max_lines);
+  for (std::size_t pos = 0; !lines.full();) {
+    const std::size_t end = text.find('\n', pos);
+    lay_out_paragraph(text.substr(pos, end == std::string_view::npos ? end : end - pos), max_width,
+                      width, wrap, lines);
+    if (end == std::string_view::npos) break;
+    pos = end + 1;
+  }
+  return lines.take();
 }
 
 }  // namespace
 
-std::vector<std::string> wrap_lines(std::string_view text, float max_width, const TextWidth& width,
-                                    bool* broke_word) {
-  bool broke = false;
-  std::vector<std::string> lines;
-  std::size_t pos = 0;
-  while (true) {
-    std::size_t end = text.find('\n', pos);
-    wrap_paragraph(text.substr(pos, end == std::string_view::npos ? end : end - pos), max_width,
-                   width, lines, broke);
-    if (end == std::string_view::npos) break;
-    pos = end + 1;
+std::size_t fitting_prefix(std::string_view text, float max_width, const TextWidth& width) {
+  const auto fits = [&](std::size_t n) { return width(text.substr(0, n)) <= max_width; };
+  // Doubling until a prefix is too wide, then halving the gap: a few measures of pieces at most
+  // twice as long as the answer.
+  std::size_t good = 0, bad = 0;
+  for (std::size_t n = next_letter(text, 0);; n = boundary(text, 2 * n)) {
+    if (text.empty()) return 0;
+    if (!fits(n)) {
+      bad = n;
+      break;
+    }
+    good = n;
+    if (n == text.size()) return n;
   }
-  if (broke_word != nullptr) *broke_word = broke;
-  return lines;
+  for (;;) {
+    const std::size_t mid = boundary(text, good + std::max<std::size_t>(1, (bad - good) / 2));
+    if (mid >= bad) return good;
+    (fits(mid) ? good : bad) = mid;
+  }
+}
+
+Wrapped wrap_lines(std::string_view text, float max_width, const TextWidth& width,
+                   std::size_t max_lines) {
+  return lay_out(text, max_width, width, max_lines, true);
+}
+
+Wrapped cut_lines(std::string_view text, float max_width, const TextWidth& width,
+                  std::size_t max_lines) {
+  return lay_out(text, max_width, width, max_lines, false);
 }
 
 float EstimatedMeasure::width(std::string_view utf8, float size, bool bold) const {
@@ -110,14 +196,23 @@ FittedText fit_text(const TextMeasure& measure, std::string_view text, Vec2 box,
   const float smallest = std::min(style.min_size, style.size);
   const float step = std::max(1.0f, style.size / 24);
   FittedText fit;
+  bool cut = false;
   for (float size = style.size;; size = std::max(smallest, size - step)) {
     auto width = [&](std::string_view piece) { return measure.width(piece, size, style.bold); };
     fit.size = size;
-    fit.lines = wrap_lines(text, style.wrap ? box.x : 0, width, &fit.broke_word);
+    // Only the lines the box holds are laid out; text left over means it does not fit.
+    const float line_h = measure.line_height(size);
+    const std::size_t max_lines =
+        line_h > 0 ? static_cast<std::size_t>(std::clamp((box.y + 0.01f) / line_h, 1.0f, 1e6f))
+                   : kAllLines;
+    Wrapped wrapped = wrap_lines(text, style.wrap ? box.x : 0, width, max_lines);
+    fit.lines = std::move(wrapped.lines);
+    fit.broke_word = wrapped.broke_word;
+    cut = wrapped.cut;
     float widest = 0;
     for (const auto& line : fit.lines) widest = std::max(widest, width(line));
     const float height = measure.line_height(size) * static_cast<float>(fit.lines.size());
-    fit.fits = widest <= box.x + 0.01f && height <= box.y + 0.01f && !fit.broke_word;
+    fit.fits = widest <= box.x + 0.01f && height <= box.y + 0.01f && !fit.broke_word && !cut;
     if (fit.fits || size <= smallest) break;
   }
   if (!fit.fits && fit.broke_word) {
@@ -126,7 +221,7 @@ FittedText fit_text(const TextMeasure& measure, std::string_view text, Vec2 box,
     float widest = 0;
     for (const auto& line : fit.lines) widest = std::max(widest, width(line));
     fit.fits =
-        widest <= box.x + 0.01f &&
+        !cut && widest <= box.x + 0.01f &&
         measure.line_height(fit.size) * static_cast<float>(fit.lines.size()) <= box.y + 0.01f;
   }
   return fit;

@@ -8,7 +8,9 @@
 // cells), so each supplies a TextMeasure; EstimatedMeasure is a deterministic stand-in with
 // the proportions of DejaVu Sans, for tests and tools.
 
+#include <cstddef>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,10 +56,33 @@ inline TextStyle style_of(const Label& label) {
 FittedText fit_text(const TextMeasure& measure, std::string_view text, Vec2 box,
                     const TextStyle& style);
 
+// Wrapping measures only what a box can show: it stops at the first line past the box, and a
+// long word is split by probing prefixes of doubling length, so the work grows with the text
+// shown, not with the text given.
+using TextWidth = std::function<float(std::string_view utf8)>;
+
+inline constexpr std::string_view kEllipsis = "…";
+inline constexpr std::size_t kAllLines = std::numeric_limits<std::size_t>::max();
+
+struct Wrapped {
+  std::vector<std::string> lines;
+  bool cut = false;         // text was left out; the line it was cut from ends in "…"
+  bool broke_word = false;  // a word had to be broken between letters
+};
+
 // Lines of at most max_width, broken at spaces; a word wider than a line is broken between
 // letters (never inside one UTF-8 letter). '\n' always breaks. max_width <= 0: no wrapping.
-using TextWidth = std::function<float(std::string_view utf8)>;
-std::vector<std::string> wrap_lines(std::string_view text, float max_width, const TextWidth& width,
-                                    bool* broke_word = nullptr);
+// At most max_lines lines (at least one).
+Wrapped wrap_lines(std::string_view text, float max_width, const TextWidth& width,
+                   std::size_t max_lines = kAllLines);
+
+// The text's lines, cut at '\n' only; a line wider than max_width (when above 0) is cut short
+// with "…". At most max_lines lines (at least one).
+Wrapped cut_lines(std::string_view text, float max_width, const TextWidth& width,
+                  std::size_t max_lines = kAllLines);
+
+// The byte length of the longest run of whole letters from the start of `text` that is at most
+// `max_width` wide (0 when not even one letter is).
+std::size_t fitting_prefix(std::string_view text, float max_width, const TextWidth& width);
 
 }  // namespace host

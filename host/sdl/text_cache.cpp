@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "host/sdl/text_layout.h"
+#include "host/text_fit.h"
 
 namespace host::sdl {
 

@@ -50,7 +50,7 @@ TEST(FitText, ShrinksBeforeBreakingAWordAndReportsWhatCannotFit) {
   const host::EstimatedMeasure m;
   struct Case {
     const char* name;
-    const char* text;
+    std::string text;
     host::Vec2 box;
     host::TextStyle style;
     float size;
@@ -83,11 +83,19 @@ TEST(FitText, ShrinksBeforeBreakingAWordAndReportsWhatCannotFit) {
        4,
        true,
        true},
-      {"a label that may not shrink keeps its size, and does not fit",
+      {"a label that may not shrink keeps its size, and does not fit (the box holds two lines)",
        "Ankara Ankara",
        {40, 60},
        {20, 20},
        20,
+       2,
+       false,
+       true},
+      {"a word of a million letters is laid out only as far as its box holds",
+       std::string(1'000'000, 'x'),
+       {120, 60},
+       {24, 12},
+       12,
        4,
        false,
        true},

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "host/sdl/shapes.h"
-#include "host/sdl/text_layout.h"
 #include "host/sdl/view.h"
+#include "host/text_fit.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ TEST(WordWrap, BreaksAtSpacesAndSplitsOnlyOverlongWordsBetweenLetters) {
       {"", 100, {""}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(host::sdl::wrap_lines(c.text, c.width, ten_per_letter).lines, c.lines) << c.text;
+    EXPECT_EQ(host::wrap_lines(c.text, c.width, ten_per_letter).lines, c.lines) << c.text;
   }
 }
 
@@ -142,8 +142,8 @@ TEST(WordWrap, StopsAtTheBoxAndMeasuresOnlyWhatItShows) {
       measured += s.size();
       return ten_per_letter(s);
     };
-    const auto out = c.wrap ? host::sdl::wrap_lines(c.text, c.width, ruler, c.max_lines)
-                            : host::sdl::cut_lines(c.text, c.width, ruler, c.max_lines);
+    const auto out = c.wrap ? host::wrap_lines(c.text, c.width, ruler, c.max_lines)
+                            : host::cut_lines(c.text, c.width, ruler, c.max_lines);
     EXPECT_EQ(out.lines, c.lines) << c.name;
     EXPECT_TRUE(out.cut || c.name == "the text fills its lines exactly") << c.name;
     EXPECT_LT(measured, 2000u) << c.name;
@@ -163,7 +163,7 @@ TEST(WordWrap, FittingPrefixIsTheLongestRunOfWholeLetters) {
       {"abcdefghij", 70, 7}, {std::string(1'000'000, 'x'), 1000, 100},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(host::sdl::fitting_prefix(c.text, c.width, ten_per_letter), c.bytes) << c.text;
+    EXPECT_EQ(host::fitting_prefix(c.text, c.width, ten_per_letter), c.bytes) << c.text;
   }
 }
 
