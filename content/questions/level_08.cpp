@@ -37,7 +37,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Neil Armstrong’dan sonra Ay’a ayak basan ikinci insan kimdir?", "Michael Collins", "Alan Shepard", "John Glenn", "Buzz Aldrin", "Buzz Aldrin"},
     {"Jüpiter’deki Büyük Kırmızı Leke nedir?", "Dev bir fırtına", "Bir yanardağ", "Bir çarpma krateri", "Donmuş bir deniz", "Dev bir fırtına"},
     {"Güneş’ten sonra Dünya’ya en yakın yıldız hangisidir?", "Sirius", "Proxima Centauri", "Vega", "Kutup Yıldızı", "Proxima Centauri"},
-    {"Gökbilimde kullanılan “ışık yılı” neyin birimidir?", "Zaman", "Parlaklık", "Hız", "Uzaklık", "Uzaklık"},
+    {"Güneş Sistemi’nin en büyük yanardağı olan Olympus Mons hangi gezegendedir?", "Venüs", "Jüpiter", "Merkür", "Mars", "Mars"},
 };
 // clang-format on
 

@@ -14,7 +14,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Urartuların başkenti Tuşpa’nın kalıntıları bugün hangi ilimizdedir?", "Erzurum", "Ağrı", "Bitlis", "Van", "Van"},
     {"Rosetta Taşı’ndan yararlanarak Mısır hiyerogliflerini 1822’de çözen bilim insanı kimdir?", "Mariette", "Schliemann", "Champollion", "Lepsius", "Champollion"},
     {"Binlerce pişmiş toprak asker heykelinden oluşan Terakota Ordusu, hangi Çin imparatorunun mezarını korur?", "Kubilay Han", "Qin Shi Huang", "Han Wudi", "Yongle", "Qin Shi Huang"},
-    {"Byzantion kentini 330 yılında Roma İmparatorluğu’nun yeni başkenti ilan eden imparator kimdir?", "Hadrianus", "I. Justinianus", "I. Theodosius", "I. Konstantin", "I. Konstantin"},
+    {"Bizans’ta 532’de I. Justinianus’a karşı çıkan ve Ayasofya’nın yeniden yapılmasına yol açan ayaklanma hangisidir?", "Zealotlar İsyanı", "Thomas İsyanı", "Skleros İsyanı", "Nika İsyanı", "Nika İsyanı"},
     {"Antik Çağ’da gölge açılarından yararlanarak Dünya’nın çevresini şaşırtıcı bir doğrulukla hesaplayan bilgin kimdir?", "Hipparkos", "Eratosthenes", "Aristarkhos", "Anaksimandros", "Eratosthenes"},
     {"“Kanagawa Açıklarında Büyük Dalga” adlı ünlü ahşap baskı hangi Japon sanatçının eseridir?", "Utagawa Hiroshige", "Kitagawa Utamaro", "Katsushika Hokusai", "Sesshu Toyo", "Katsushika Hokusai"},
     {"New York’taki Özgürlük Heykeli’ni tasarlayan Fransız heykeltıraş kimdir?", "Auguste Rodin", "Auguste Bartholdi", "Antonio Canova", "Jean-Antoine Houdon", "Auguste Bartholdi"},

@@ -21,7 +21,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Rus-Japon Savaşı’nı 1905’te sona erdiren barışta arabuluculuk yapan ABD başkanı kimdir?", "William McKinley", "Woodrow Wilson", "William Taft", "Theodore Roosevelt", "Theodore Roosevelt"},
     {"Altını bile çözebilen “kral suyu” hangi iki asidin karışımıdır?", "Sülfürik ve nitrik asit", "Nitrik ve hidroklorik asit", "Sülfürik ve fosforik asit", "Hidroklorik ve asetik asit", "Nitrik ve hidroklorik asit"},
     {"1960’ta Trieste batiskafıyla Don Walsh ile birlikte Mariana Çukuru’nun dibine inen İsviçreli kimdir?", "Auguste Piccard", "Jacques Cousteau", "Jacques Piccard", "William Beebe", "Jacques Piccard"},
-    {"1958 Nobel Edebiyat Ödülü’nü ülkesindeki baskılar yüzünden reddetmek zorunda kalan yazar kimdir?", "Aleksandr Soljenitsin", "Boris Pasternak", "Mihail Şolohov", "İvan Bunin", "Boris Pasternak"},
+    {"Tembelliğiyle ünlü bir toprak sahibini anlatan “Oblomov” romanının yazarı kimdir?", "İvan Turgenyev", "İvan Gonçarov", "Nikolay Leskov", "Aleksandr Kuprin", "İvan Gonçarov"},
     {"Walter Gropius’un kurduğu Bauhaus okulu 1919’da hangi şehirde açıldı?", "Berlin", "Dessau", "Münih", "Weimar", "Weimar"},
 };
 // clang-format on
