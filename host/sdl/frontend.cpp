@@ -23,6 +23,7 @@
 #include "host/sdl/handles.h"
 #include "host/sdl/keys.h"
 #include "host/sdl/painter.h"
+#include "host/sdl/renderer_choice.h"
 #include "host/sdl/startup_error.h"
 
 namespace host::sdl {
@@ -134,16 +135,19 @@ bool emulated_gpu(SDL_Renderer& renderer) {
 }
 
 // The GPU's renderer where there is a GPU. Where there is none, SDL's own software renderer:
-// emulated, the GPU costs this game's frames ten times the CPU time and six times the memory.
-// SDL_RENDER_DRIVER, when set, decides instead.
+// emulated, the GPU costs this game's frames ten times the CPU time and six times the memory,
+// so the choice is made before OpenGL is ever loaded (renderer_choice.h). SDL_RENDER_DRIVER,
+// when set, decides instead.
 RendererPtr open_renderer(SDL_Window& window) {
-  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  const bool choose = asked == nullptr || *asked == '\0';
+  const char* video = SDL_GetCurrentVideoDriver();
+  const RendererKind kind =
+      choose_renderer(video != nullptr ? video : "", SDL_GetHint(SDL_HINT_RENDER_DRIVER));
   RendererPtr renderer;
-  if (!choose || std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen") {
+  if (kind != RendererKind::Software) {
     renderer.reset(
         SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (renderer && (!choose || !emulated_gpu(*renderer))) return renderer;
+    // A render node whose driver still leaves Mesa to emulate it: software after all.
+    if (renderer && (kind == RendererKind::Asked || !emulated_gpu(*renderer))) return renderer;
     renderer.reset();
   }
   // Straight into the window's memory, not through a texture of an emulated GPU.
