@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string joined;
     for (std::size_t i = 0; i < y.lines().size(); ++i) joined += (i ? "\n" : "") + y.lines()[i];
     check(joined == bytes, "the lines do not join back into the file");
-    check(y.soru_txt->text == first_line(bytes), "the question is not the first line");
+    check(y.soru_txt->text() == first_line(bytes), "the question is not the first line");
     const bool complete = y.lines().size() >= 6;
     check(driver().log().error_count() == (complete ? 0u : 1u), "unexpected error count");
     if (complete) check(y.answer() == y.lines()[5], "the answer is not line 5");
@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   {
     const yonetici& y = loaded(scenes::kQuestionFileScene);
-    check(y.soru_txt->text == first_line(valid), "the preview does not show the valid first line");
+    check(y.soru_txt->text() == first_line(valid), "the preview does not show the valid first line");
     check(driver().log().error_count() <= 1, "the preview logged more than one error");
   }
   return 0;
