@@ -1,5 +1,6 @@
 #include "game/button_kontrol.h"
 
+#include "game/facts.h"
 #include "game/yonetici2.h"
 #include "host/engine.h"
 
@@ -8,7 +9,7 @@ button_kontrol::button_kontrol() {
 }
 
 void button_kontrol::start() {
-  yonetici2 = engine().find("Yonetici")->get<::yonetici2>();
+  yonetici2 = engine().find(game::kManagerObject)->get<::yonetici2>();
 }
 
 void button_kontrol::tikla() {

@@ -1,12 +1,15 @@
 #pragma once
-// What the scenes, the front-end tools and the game's own code all need to agree on: where the
-// game's scenes are, how slow the clock runs while the game holds its breath, and the lines the
-// game writes. The per-level table is levels.h.
+// What the scenes, the tools and the game's own code all need to agree on: where the game's
+// scenes are, the name its parts find the controller by, how slow the clock runs while the game
+// holds its breath, and the lines the game writes. The per-level table is levels.h.
 
 namespace game {
 
 inline constexpr const char* kQuizScene = "Scenes/SampleScene";  // where the game starts
 inline constexpr const char* kWinScene = "Scenes/SecondScene";   // after the twelfth answer
+
+// The quiz scene's object that carries the game's controller; the game's parts find it by name.
+inline constexpr const char* kManagerObject = "Yonetici";
 
 // Nearly frozen: a joker's panel is open, or a right answer is being shown.
 inline constexpr float kSlowTimeScale = 0.01f;

@@ -39,7 +39,7 @@ void yonetici2::start() {
   engine().clock().set_time_scale(1);
   kayip_puan = 0;
   puan = 0;
-  sr = engine().find("Yonetici")->get<soru>();
+  sr = engine().find(game::kManagerObject)->get<soru>();
   hangi = 1;
   soru_ekle(1);
   audioSource = object().get<host::AudioSource>();

@@ -9,6 +9,7 @@
 #include "ads/InterstitialReklam.h"
 #include "content/soru.h"
 #include "game/button_kontrol.h"
+#include "game/facts.h"
 #include "game/levels.h"
 #include "game/yonetici2.h"
 #include "host/audio_source.h"
@@ -64,7 +65,7 @@ host::Label& line(host::Scene& s, host::Object& parent, std::string name, Rect r
 
 void build_quiz_scene(host::Scene& s) {
   // First among the roots: a search by name meets the manager before any renamed button.
-  auto& manager = s.add_object("Yonetici");
+  auto& manager = s.add_object(game::kManagerObject);
   auto& root = canvas(s);
 
   auto& title = line(s, root, "Baslik", {24, 8, 330, 44}, "BİLGİ YARIŞMASI", 30);
