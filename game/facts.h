@@ -17,4 +17,10 @@ inline constexpr float kSlowTimeScale = 0.01f;
 inline constexpr const char* kWinningsLead = "KAZANDIĞINIZ PARA: ";  // then the amount, in digits
 inline constexpr const char* kTimeOutLead = "MALESEF SÜRE DOLDU. KAZANDIĞINIZ PARA: ";
 
+// Lines around a game, written by the scenes and never read by a rule: a safe amount reached
+// ("1.000 GARANTİ"), and the best result on the ending panels ("En iyi: 125.000").
+inline constexpr const char* kSafeNoticeTail = " GARANTİ";
+inline constexpr const char* kBestLead = "En iyi: ";
+inline constexpr const char* kNewBestMark = "  YENİ REKOR!";
+
 }  // namespace game

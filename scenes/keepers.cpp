@@ -1,5 +1,6 @@
 #include "scenes/keepers.h"
 
+#include "game/facts.h"
 #include "game/levels.h"
 #include "host/audio_source.h"
 #include "host/engine.h"
@@ -32,8 +33,8 @@ void MuteButton::show() {
 }
 
 std::string RecordKeeper::best_text(std::int32_t best, bool new_best) {
-  std::string text = "En iyi: " + levels::amount_text(best);
-  if (new_best) text += "  YENİ REKOR!";
+  std::string text = ::game::kBestLead + levels::amount_text(best);
+  if (new_best) text += ::game::kNewBestMark;
   return text;
 }
 

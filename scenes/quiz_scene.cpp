@@ -261,7 +261,7 @@ void build_quiz_scene(host::Scene& s) {
   cues.garanti = {"garanti"};
   cues.cekil = {"cekil"};
   for (int level : levels::kSafeLevels) {
-    cues.safe_levels.emplace_back(level, levels::ladder_label(level) + " GARANTİ");
+    cues.safe_levels.emplace_back(level, levels::ladder_label(level) + ::game::kSafeNoticeTail);
   }
   cues.notice = host::ref_to(notice);
   auto& keeper = manager.add<RecordKeeper>();
