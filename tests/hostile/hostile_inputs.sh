@@ -73,8 +73,8 @@ check() {
 }
 pic=$work/p.png
 # name                              code  message                                   s  command
-check "1 MB one-word question"      0 "" 60 "$game" --question-file word_1mb.txt --screenshot "$pic"
-check "1 MB question of words"      0 "" 60 "$game" --question-file words_1mb.txt --screenshot "$pic"
+check "1 MB one-word question"      0 "" 10 "$game" --question-file word_1mb.txt --screenshot "$pic"
+check "1 MB question of words"      0 "" 10 "$game" --question-file words_1mb.txt --screenshot "$pic"
 check "100 MB one-word question"    2 "word_100mb.txt is larger than 16 MiB" 10 \
   "$game" --question-file word_100mb.txt --screenshot "$pic"
 check "4 GiB sparse question file"  2 "sparse_4g.txt is larger than 16 MiB" 10 \
