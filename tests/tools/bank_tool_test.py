@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""The bank writer's tool on small keys and ratings of its own, and its sheet of the real bank."""
+
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+TOOL = ROOT / "tools" / "bank" / "bank.py"
+
+
+def run(*args):
+    return subprocess.run([sys.executable, str(TOOL), *map(str, args)], capture_output=True,
+                          text=True, encoding="utf-8")
+
+
+class CheckTest(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.path = Path(self.dir.name)
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def write(self, name, text):
+        (self.path / name).write_text(text, encoding="utf-8")
+        return self.path / name
+
+    def check(self, key, *ratings):
+        files = [self.write(f"r{i}.txt", text) for i, text in enumerate(ratings)]
+        return run("check", self.write("key.txt", key), *files)
+
+    # Three records on levels 1, 2, 3; "o1" was in the old bank only.
+    KEY = "# id new old\naa 1 1\nbb 2 -\ncc 3 2\no1 - 3\n"
+
+    def test_goal(self):
+        cases = [
+            ("rises, all within 2", ["aa 1\nbb 2\ncc 3\n", "[aa] 2\n[bb] 3\n[cc] 4\n"], 0, "PASS"),
+            ("level 3 rated like level 2", ["aa 1\nbb 3\ncc 3\n"], 1,
+             "level 3 is not rated above level 2"),
+            ("one record 3 levels off", ["aa 1\nbb 2\ncc 6\n"], 1, "cc of level 3 is rated 6.0"),
+            ("mean of two raters within 2", ["aa 1\nbb 2\ncc 6\n", "aa 1\nbb 2\ncc 4\n"], 0,
+             "PASS"),
+            ("a record not rated", ["aa 1\nbb 2\n"], 2, "no rating"),
+            ("a rating outside 1 to 12", ["aa 1\nbb 2\ncc 13\n"], 2, "not 1 to 12"),
+            ("a malformed line", ["aa 1\nbb\ncc 3\n"], 2, "expected 2 fields"),
+            ("a rating of a rewritten record is left out", ["aa 1\nbb 2\ncc 3\nzz 9\n"], 0,
+             "1 ratings are of records in neither bank"),
+        ]
+        for what, ratings, code, says in cases:
+            with self.subTest(what):
+                result = self.check(self.KEY, *ratings)
+                self.assertEqual(result.returncode, code, result.stdout + result.stderr)
+                self.assertIn(says, result.stdout + result.stderr)
+
+    def test_before_is_shown_only_when_the_old_bank_is_rated_whole(self):
+        part = self.check(self.KEY, "aa 1\nbb 2\ncc 3\n")
+        self.assertRegex(part.stdout, r"\n\s+2\s+-\s+2\.00")
+        whole = self.check(self.KEY, "aa 1\nbb 2\ncc 3\no1 5\n")
+        self.assertRegex(whole.stdout, r"\n\s+1\s+1\.00\s+1\.00")
+        self.assertRegex(whole.stdout, r"\n\s+2\s+3\.00\s+2\.00")
+        self.assertRegex(whole.stdout, r"\n\s+3\s+5\.00\s+3\.00")
+
+    def test_missing_file(self):
+        result = run("check", self.path / "none.txt", self.path / "none.txt")
+        self.assertEqual(result.returncode, 2)
+        self.assertIn("cannot read", result.stderr)
+
+
+@unittest.skipUnless((ROOT / ".git").exists(), "needs the git history of the bank")
+class ExportTest(unittest.TestCase):
+    def test_sheet_holds_every_record_without_level_or_answer(self):
+        # A block is the id, the question and four options: no line for a level or an answer.
+        with tempfile.TemporaryDirectory() as d:
+            sheet, key = Path(d) / "sheet.txt", Path(d) / "key.txt"
+            result = run("export", sheet, key)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            text = sheet.read_text(encoding="utf-8")
+            ids = re.findall(r"^\[([0-9a-f]{8})\]$", text, re.M)
+            rows = [line.split() for line in key.read_text(encoding="utf-8").splitlines()
+                    if not line.startswith("#")]
+            self.assertEqual(len(ids), 375)
+            self.assertEqual(sorted(ids), sorted(r[0] for r in rows))
+            self.assertEqual(sorted(int(r[1]) for r in rows),
+                             sorted(lv for lv, n in zip(range(1, 13), [
+                                 45, 44, 40, 35, 26, 35, 30, 34, 19, 21, 27, 19]) for _ in range(n)))
+            blocks = text.split("\n\n")[1:]
+            self.assertTrue(all(len(b.strip().splitlines()) == 6 for b in blocks if b.strip()))
+
+    def test_old_revision_shares_the_ids_of_unchanged_records(self):
+        with tempfile.TemporaryDirectory() as d:
+            sheet, key = Path(d) / "sheet.txt", Path(d) / "key.txt"
+            result = run("export", sheet, key, "--old", "HEAD")
+            self.assertEqual(result.returncode, 0, result.stderr)
+            rows = [line.split() for line in key.read_text(encoding="utf-8").splitlines()
+                    if not line.startswith("#")]
+            self.assertEqual(len([r for r in rows if r[1] != "-"]), 375)
+            self.assertGreater(len([r for r in rows if r[1] == r[2]]), 0)
+            self.assertEqual(run("export", sheet, key, "--old", "no-such-rev").returncode, 2)
+
+
+if __name__ == "__main__":
+    unittest.main()
