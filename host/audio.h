@@ -1,11 +1,9 @@
 #pragma once
 // Sound: clips are named handles into the front-end's sound bank, played through the engine's
-// output (audio_source.h is the component that plays them). The headless output records every
-// play and stop. Muting is the engine's (Engine::set_muted): a muted engine plays nothing.
+// output (audio_source.h is the component that plays them; the headless driver's output records
+// them). Muting is the engine's (Engine::set_muted): a muted engine plays nothing.
 
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace host {
 
@@ -27,19 +25,6 @@ class SilentAudio final : public AudioOutput {
   void play(const AudioClip&, float) override {}
   void stop(const AudioClip&) override {}
   void stop_all() override {}
-};
-
-class RecordingAudio final : public AudioOutput {
- public:
-  struct Play {
-    std::string clip;
-    float volume;
-  };
-  void play(const AudioClip& clip, float volume) override { plays.push_back({clip.name, volume}); }
-  void stop(const AudioClip& clip) override { stops.push_back(clip.name); }
-  void stop_all() override { stops.emplace_back("*"); }
-  std::vector<Play> plays;
-  std::vector<std::string> stops;  // clip names; "*" for everything
 };
 
 }  // namespace host

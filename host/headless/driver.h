@@ -9,6 +9,7 @@
 
 #include "host/button.h"
 #include "host/engine.h"
+#include "host/headless/recording_audio.h"
 #include "host/image.h"
 #include "host/label.h"
 
