@@ -67,7 +67,11 @@ void SoundCues::update() {
   }
   if (notice_left_ > 0) {
     notice_left_ -= engine().clock().unscaled_delta_time();
-    if (notice_left_ <= 0) notice->object().set_active(false);
+    if (notice_left_ <= 0) {
+      notice->object().set_active(false);
+    } else {
+      engine().request_frame(notice_left_);  // a frame to take the notice down on time
+    }
   }
 
   // The first ending counts; a wrong answer has its groan from the game already.
