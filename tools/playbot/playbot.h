@@ -12,6 +12,8 @@
 //   Figures    what the run did, for the soak report
 //   Failure    the first broken rule: seed, game, step and what
 //   play()     the run itself
+//
+// Inside: player.h chooses the moves, rules.h judges each frame, trace.h writes what happened.
 
 #include <cstdint>
 #include <functional>

@@ -1,0 +1,66 @@
+#pragma once
+// What the bot knows of the game's scenes: the parts of one load that it taps and reads, the
+// state a frame starts from, and a broken rule. Shared by the player, the rules and the trace.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/second.h"
+#include "game/yonetici2.h"
+#include "host/button.h"
+#include "host/object.h"
+#include "host/ref.h"
+
+namespace playbot {
+
+// A broken rule; caught by the run and turned into a Failure.
+struct Broken {
+  std::string what;
+};
+[[noreturn]] void broken(std::string what);
+
+bool shown(const host::Ref<host::Object>& o);
+
+inline constexpr std::array<const char*, 4> kJokerNames{"50:50", "phone", "audience", "walk away"};
+
+// What one load of the quiz scene is made of, found once per load.
+struct Quiz {
+  host::Ref<yonetici2> game;
+  std::array<host::Ref<host::Button>, 4> answers;  // A to D
+  std::array<host::Ref<host::Button>, 4> jokers;   // as kJokerNames
+  host::Ref<host::Button> close_phone, close_audience, again_walk_away, again_loss;
+};
+
+struct Win {
+  host::Ref<second> screen;
+  host::Ref<host::Button> again, quit;
+};
+
+// A tap that reached a button this step.
+struct QueuedTap {
+  int answer = -1;  // 0..3 for an answer button
+  bool right = false;
+};
+
+// What the player did in one step.
+struct Moves {
+  std::string actions;          // for the trace
+  std::vector<QueuedTap> taps;  // in the order they were queued
+  bool close_app = false;
+};
+
+// The state a frame starts from, for the rules that compare before and after.
+struct Before {
+  long loads = 0;
+  bool quiz = false;
+  bool checking = false;
+  bool phone_pending = false;
+  int hangi = 0;
+  float time_left = 0;
+  bool loss_panel = false;
+  bool walk_away_panel = false;
+};
+
+}  // namespace playbot
