@@ -88,9 +88,11 @@ void Painter::draw_stage() {
   const int x1 = static_cast<int>(std::lround(stage.x + stage.w));
   for (int i = 0; i < kBands; ++i) {
     const float t = (static_cast<float>(i) + 0.5f) / kBands;
-    auto mix = [t](float top, float bottom) { return channel(top + (bottom - top) * t); };
-    SDL_SetRenderDrawColor(&renderer_, mix(kStageTop.r, kStageBottom.r),
-                           mix(kStageTop.g, kStageBottom.g), mix(kStageTop.b, kStageBottom.b), 255);
+    auto mix = [t](float top, float bottom) { return top + (bottom - top) * t; };
+    const SDL_Color c =
+        sdl_color(tinted({mix(kStageTop.r, kStageBottom.r), mix(kStageTop.g, kStageBottom.g),
+                          mix(kStageTop.b, kStageBottom.b), 1}));
+    SDL_SetRenderDrawColor(&renderer_, c.r, c.g, c.b, 255);
     const int y0 = static_cast<int>(std::lround(stage.y + stage.h * i / kBands));
     const int y1 = static_cast<int>(std::lround(stage.y + stage.h * (i + 1) / kBands));
     fill_rect({x0, y0, x1 - x0, y1 - y0});
@@ -117,9 +119,40 @@ bool covers_canvas(Object& o, const Viewport& v) {
   return r.x <= 0 && r.y <= 0 && r.x + r.w >= v.width && r.y + r.h >= v.height;
 }
 
+// A translucent rectangle over the whole canvas: the dim behind a modal panel.
+bool is_veil(Object& o, const Viewport& v) {
+  if (!o.has_rect()) return false;
+  auto image = o.get<Image>();
+  if (!image || !(image->color().a > 0 && image->color().a < 1)) return false;
+  if (image->shape() != Shape::Rectangle) return false;
+  if (image->outline().a > 0 && image->outline_width() > 0) return false;
+  if (image->fill_direction() != FillDirection::None && image->fill() < 1) return false;
+  const Rect r = o.rect().world_rect();
+  return r.x <= 0 && r.y <= 0 && r.x + r.w >= v.width && r.y + r.h >= v.height;
+}
+
 }  // namespace
 
+Color Painter::tinted(Color c) const {
+  return {c.r * tint_.keep + tint_.r, c.g * tint_.keep + tint_.g, c.b * tint_.keep + tint_.b, c.a};
+}
+
 void Painter::draw_scene(Engine& engine) {
+  veils_.clear();
+  engine.for_each_shown([&](Object& o) {
+    if (is_veil(o, viewport_)) veils_.push_back(&o);
+  });
+  // From the top down: each veil blends the colour under it towards its own.
+  below_.assign(veils_.size(), {});
+  Tint above;
+  for (std::size_t k = veils_.size(); k-- > 0;) {
+    const Color d = veils_[k]->get<Image>()->color();
+    above = {above.keep * (1 - d.a), above.r + above.keep * d.r * d.a,
+             above.g + above.keep * d.g * d.a, above.b + above.keep * d.b * d.a};
+    below_[k] = above;
+  }
+  tint_ = below_.empty() ? Tint{} : below_.front();
+  std::size_t next_veil = 0;
   bool first = true;
   engine.for_each_shown([&](Object& o) {
     // The stage under everything, unless the first root that draws hides it anyway.
@@ -127,9 +160,14 @@ void Painter::draw_scene(Engine& engine) {
       if (!covers_canvas(o, viewport_)) draw_stage();
       first = false;
     }
+    if (next_veil < veils_.size() && veils_[next_veil] == &o) {
+      ++next_veil;
+      tint_ = next_veil < below_.size() ? below_[next_veil] : Tint{};
+    }
     draw_object(o);
   });
   if (first) draw_stage();  // nothing drawn
+  tint_ = {};               // adverts lie above every veil
 }
 
 void Painter::draw_object(Object& object) {
@@ -137,7 +175,10 @@ void Painter::draw_object(Object& object) {
   const RectTransform& rect = object.rect();
   const Rect world = rect.world_rect();
   const float scale = rect.world_scale();
-  if (auto image = object.get<Image>()) draw_image(*image, world, scale);
+  auto image = object.get<Image>();
+  const bool veil =
+      !veils_.empty() && std::find(veils_.begin(), veils_.end(), &object) != veils_.end();
+  if (image && !veil) draw_image(*image, world, scale);
   if (auto label = object.get<Label>()) {
     draw_text(world, scale,
               {label->text(), label->size(), label->color(), label->bold(), label->align(),
@@ -155,8 +196,8 @@ void Painter::draw_image(const Image& image, Rect world, float scale) {
   const bool framed = image.outline().a > 0 && width > 0;
   const Polygon body = framed ? inset(shape, width) : shape;
   if (image.color().a > 0)
-    fill(clip_to_fill(body, r, image.fill_direction(), image.fill()), image.color());
-  if (framed) ring(shape, body, image.outline());
+    fill(clip_to_fill(body, r, image.fill_direction(), image.fill()), tinted(image.color()));
+  if (framed) ring(shape, body, tinted(image.outline()));
 }
 
 void Painter::draw_box(Rect canvas_rect, Shape shape, Color color, Color outline,
@@ -174,7 +215,7 @@ void Painter::draw_text(Rect world, float scale, const Text& t) {
   if (t.text.empty() || t.color.a <= 0 || !(scale > 0) || !drawable(r)) return;
   // Laid out at the object's own size: a pulsing scale reuses the same texture, drawn scaled.
   const float s = view_.scale;
-  const SDL_Color c = sdl_color(t.color);
+  const SDL_Color c = sdl_color(tinted(t.color));
   const float smallest = t.min_size > 0 && t.min_size < t.size ? t.min_size : t.size;
   TextLayout layout{std::string(t.text),
                     pixels(std::round(t.size * s)),

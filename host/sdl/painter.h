@@ -65,6 +65,19 @@ class Painter {
   void blend(Uint8 alpha);  // the draw blend mode for a fill of this opacity
   void ring(const Polygon& outer, const Polygon& inner, Color color);
   void draw_stage();
+  Color tinted(Color c) const;
+
+  // What the veils above it make of a colour: keep of it, plus what they add. A veil is a
+  // translucent full-screen rectangle (the dim behind a modal panel). Rather than blending it
+  // over the whole window in every frame, everything below it is drawn in the colours the blend
+  // would give, the same pixels at the cost of an ordinary frame.
+  struct Tint {
+    float keep = 1;
+    float r = 0, g = 0, b = 0;
+  };
+  std::vector<const Object*> veils_;  // this frame's, in draw order
+  std::vector<Tint> below_;           // below_[k]: the tint of what lies under veil k
+  Tint tint_;                         // the tint of what is drawn now
 
   SDL_Renderer& renderer_;
   TextCache text_;
