@@ -21,7 +21,7 @@
 #include "host/sdl/startup_error.h"
 #include "host/sdl/text_cache.h"
 #include "host/synth.h"
-#include "tests/sdl/demo_scene.h"
+#include "tests/app/demo_scene.h"
 #include "tests/support/fake_ads.h"
 
 namespace {

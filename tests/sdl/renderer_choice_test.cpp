@@ -14,7 +14,7 @@
 #include "host/engine.h"
 #include "host/sdl/desktop_font.h"
 #include "host/sdl/frontend.h"
-#include "tests/sdl/demo_scene.h"
+#include "tests/app/demo_scene.h"
 #include "tests/support/fake_ads.h"
 
 extern char** environ;

@@ -1,4 +1,4 @@
-#include "tests/sdl/demo_scene.h"
+#include "tests/app/demo_scene.h"
 
 #include "host/button.h"
 #include "host/engine.h"
