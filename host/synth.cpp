@@ -117,11 +117,14 @@ float brass(float t, float f, float length) {
   if (t < 0 || t > length) return 0;
   const float swell = std::min(1.0f, t / 0.05f) * std::clamp((length - t) / 0.08f, 0.0f, 1.0f);
   const float bright = 0.4f + 0.6f * std::min(1.0f, t / 0.12f);
-  const float wobble = 1 + 0.004f * std::sin(kTwoPi * 5.5f * t) * std::min(1.0f, t / 0.3f);
+  // Vibrato as a phase wobble: 0.4 % of the pitch at 5.5 Hz, growing in after the attack.
+  constexpr float kVibrato = 5.5f;
+  const float wobble =
+      0.004f * f / kVibrato * std::min(1.0f, t / 0.3f) * std::sin(kTwoPi * kVibrato * t);
   float v = 0;
   for (int k = 1; k <= 8; ++k) {
     const float kf = static_cast<float>(k);
-    v += std::pow(bright, kf - 1) / kf * std::sin(kTwoPi * f * wobble * kf * t);
+    v += std::pow(bright, kf - 1) / kf * std::sin(kf * (kTwoPi * f * t + wobble));
   }
   return v * swell;
 }
@@ -253,27 +256,40 @@ Samples yari(int rate) {
 }
 
 Samples seyirci(int rate) {
-  // A crowd murmuring: voices of band-passed noise, each rising and falling at its own pace.
+  // A crowd murmuring: voices that talk in syllables, each with its own pitch and vowel
+  // colour, over the breath of the hall.
   constexpr float kLength = 3.0f;
+  struct Voice {
+    float pitch, first, second, syllables, phase;
+  };
+  constexpr std::array<Voice, 8> kVoices{{{110, 650, 1100, 3.1f, 0.0f},
+                                          {135, 550, 1700, 4.3f, 1.3f},
+                                          {160, 750, 1250, 3.7f, 2.2f},
+                                          {190, 450, 1900, 4.9f, 0.7f},
+                                          {210, 700, 1150, 3.4f, 3.1f},
+                                          {240, 500, 1500, 4.1f, 1.9f},
+                                          {125, 600, 1000, 4.6f, 2.7f},
+                                          {175, 800, 1400, 3.9f, 0.4f}}};
   std::vector<float> signal(length(kLength, rate));
   Noise noise;
-  struct Voice {
-    float centre, pace, phase;
-  };
-  constexpr std::array<Voice, 6> kVoices{{{320, 2.1f, 0.0f},
-                                          {450, 2.9f, 1.3f},
-                                          {580, 1.7f, 2.2f},
-                                          {700, 3.3f, 0.7f},
-                                          {850, 2.5f, 3.1f},
-                                          {1000, 3.7f, 1.9f}}};
-  std::vector<BandPass> bands;
-  for (const auto& v : kVoices) bands.emplace_back(v.centre, 3.0f, rate);
+  std::vector<std::array<BandPass, 2>> formants;
+  for (const auto& v : kVoices) {
+    formants.push_back({BandPass(v.first, 4.0f, rate), BandPass(v.second, 5.0f, rate)});
+  }
+  std::vector<float> phases(kVoices.size(), 0.0f);
+  BandPass hall(500, 0.8f, rate);
+  const float dt = 1.0f / static_cast<float>(rate);
   for (std::size_t i = 0; i < signal.size(); ++i) {
     const float t = seconds_at(i, rate);
-    float v = 0;
+    float v = 0.15f * hall(noise.next());
     for (std::size_t k = 0; k < kVoices.size(); ++k) {
-      const float swell = 0.5f + 0.5f * std::sin(kTwoPi * kVoices[k].pace * t + kVoices[k].phase);
-      v += bands[k](noise.next()) * swell * swell;
+      const Voice& voice = kVoices[k];
+      // Speech rises and falls in pitch; a sawtooth gives the vocal cords' buzz.
+      const float f0 = voice.pitch * (1 + 0.08f * std::sin(kTwoPi * 0.7f * t + voice.phase));
+      phases[k] = std::fmod(phases[k] + f0 * dt, 1.0f);
+      const float buzz = 2 * phases[k] - 1;
+      const float syllable = std::max(0.0f, std::sin(kTwoPi * voice.syllables * t + voice.phase));
+      v += (formants[k][0](buzz) + 0.5f * formants[k][1](buzz)) * syllable * syllable;
     }
     signal[i] = v * fade(t, kLength, 0.4f, 0.8f);
   }
@@ -343,7 +359,8 @@ Samples zafer(int rate) {
     const float t = seconds_at(i, rate);
     float v = 0;
     for (const auto& b : kBlows) v += brass(t - b.at, b.f, b.length);
-    const float roll = t > 1.1f ? 0.8f * (0.6f + 0.4f * std::sin(kTwoPi * 14 * t)) : 0.0f;
+    const float roll = 0.8f * std::clamp((t - 1.1f) / 0.08f, 0.0f, 1.0f) *
+                       (0.6f + 0.4f * std::sin(kTwoPi * 14 * t));
     v += roll * drum(noise.next()) * 4;
     signal[i] = v * fade(t, kLength, 0.0f, 0.6f);
   }
