@@ -50,8 +50,8 @@ KeyPress parse_press(const std::string& text) {
   const std::string key = host::key_from_name(typed);
   if (key.empty()) {
     throw OptionError(
-        "--press takes a key written on a button, A to D, 1 to 4, Y, T, S, K, Enter "
-        "or Esc (or any letter, digit, Space, Up, Down, Left, Right), not '" +
+        "--press takes a key written on a button (a letter, a digit, Enter or Esc) or "
+        "Space, Up, Down, Left, Right, not '" +
         typed + "'");
   }
   return {key, positive("--press", text.substr(at + 1))};

@@ -85,11 +85,11 @@ TEST(Options, MistakesAreNamed) {
       {{"--press", "S@61", "--screenshot", "a.png"},
        "--press S@61 comes after the last frame (60)"},
       {{"--press", "ZZZ@2", "--screenshot", "a.png"},
-       "--press takes a key written on a button, A to D, 1 to 4, Y, T, S, K, Enter or Esc (or any "
-       "letter, digit, Space, Up, Down, Left, Right), not 'ZZZ'"},
+       "--press takes a key written on a button (a letter, a digit, Enter or Esc) or Space, Up, "
+       "Down, Left, Right, not 'ZZZ'"},
       {{"--press", "@@2", "--screenshot", "a.png"},
-       "--press takes a key written on a button, A to D, 1 to 4, Y, T, S, K, Enter or Esc (or any "
-       "letter, digit, Space, Up, Down, Left, Right), not '@'"},
+       "--press takes a key written on a button (a letter, a digit, Enter or Esc) or Space, Up, "
+       "Down, Left, Right, not '@'"},
       {{"--terminal", "--screenshot", "a.png"},
        "--screenshot is for the window; it cannot go with --terminal"},
       {{"--size", "800x600", "--terminal"},
