@@ -71,8 +71,9 @@ step "Debian package"
   fail "cpack could not make the .deb"
 }
 deb="$(ls "$work"/gcc/yarisma_*.deb)"
-dpkg-deb --info "$deb" | grep -q '^ Depends: .*libsdl2' || fail "the .deb names no libraries it needs"
-dpkg-deb --info "$deb" >/dev/null
+# Read the control data once: grep -q in a pipe would end dpkg-deb early, and pipefail fails it.
+info="$(dpkg-deb --info "$deb")"
+grep -q '^ Depends: .*libsdl2' <<<"$info" || fail "the .deb names no libraries it needs"
 status=0
 report="$(lintian --fail-on error,warning "$deb" 2>&1)" || status=$?
 grep -v 'running with root privileges' <<<"$report" || true
