@@ -167,7 +167,7 @@ void Rules::after_load(support::TestDriver& driver) {
 }
 
 void Rules::found_quiz(support::TestDriver& driver) {
-  host::Object* manager = driver.find("Yonetici");
+  host::Object* manager = driver.find(game::kManagerObject);
   if (manager == nullptr || !manager->get<yonetici2>()) broken("no game controller");
   quiz_.game = manager->get<yonetici2>();
   yonetici2& g = *quiz_.game;
