@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "content/question_records.h"
+#include "game/facts.h"
 #include "game/yonetici2.h"
 #include "host/engine.h"
 #include "scenes/scenes.h"
@@ -37,7 +38,7 @@ std::unique_ptr<host::Engine> game_engine() {
 }
 
 yonetici2& controller(host::Engine& engine) {
-  return *engine.find("Yonetici")->get<yonetici2>();
+  return *engine.find(game::kManagerObject)->get<yonetici2>();
 }
 
 void BM_QuizSceneLoad(benchmark::State& state) {
