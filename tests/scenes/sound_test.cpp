@@ -96,6 +96,8 @@ TEST_F(SoundTest, TheMillionGetsTheLongestApplauseAndTheWinScreenAFanfare) {
   driver.step(kFrame);
   EXPECT_EQ(heard(), (Clips{"kilit", "alkis12", "zafer"}));
   EXPECT_NE(driver.find("Tebrikler"), nullptr);
+  ASSERT_TRUE(press_key("M"));  // the win screen has its speaker too
+  EXPECT_TRUE(engine().muted());
 }
 
 TEST_F(SoundTest, MutedNothingPlaysAndWhatWasPlayingStops) {
