@@ -63,7 +63,8 @@ void reject_conflicts(const Options& o) {
     const std::pair<bool, const char*> window_only[] = {{!o.screenshot.empty(), "--screenshot"},
                                                         {o.fullscreen, "--fullscreen"},
                                                         {o.size_given, "--size"},
-                                                        {!o.font.empty(), "--font"}};
+                                                        {!o.font.empty(), "--font"},
+                                                        {o.dpi != 0, "--dpi"}};
     for (const auto& [given, name] : window_only) {
       if (given)
         throw OptionError(std::string(name) + " is for the window; it cannot go with --terminal");

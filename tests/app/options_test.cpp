@@ -97,6 +97,7 @@ TEST(Options, MistakesAreNamed) {
       {{"--terminal", "--fullscreen"},
        "--fullscreen is for the window; it cannot go with --terminal"},
       {{"--terminal", "--font", "a.ttf"}, "--font is for the window; it cannot go with --terminal"},
+      {{"--terminal", "--dpi", "320"}, "--dpi is for the window; it cannot go with --terminal"},
       {{"--fullscreen", "--screenshot", "a.png"},
        "--fullscreen cannot go with --screenshot, which draws without a window"},
       {{"--dpi", "20"}, "--dpi wants the screen's pixels per inch, 60 to 960, not '20'"},
