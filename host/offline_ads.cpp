@@ -2,9 +2,20 @@
 
 #include <algorithm>
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#include <emscripten/eventloop.h>
+#define YARISMA_NO_THREADS 1
+#endif
+
 namespace host {
 
 namespace {
+
+#ifdef YARISMA_NO_THREADS
+constexpr bool kWorker = false;
+#else
+constexpr bool kWorker = true;
+#endif
 
 // The live weak reference to `ad` in `made`, or an empty one. Forgets released ads on the way,
 // since a game makes a fresh interstitial for every break.
@@ -20,7 +31,7 @@ std::weak_ptr<Ad> find_made(std::vector<std::weak_ptr<Ad>>& made, const Ad& ad) 
 }  // namespace
 
 OfflineAdNetwork::OfflineAdNetwork(std::chrono::milliseconds delay)
-    : delay_(delay), worker_([this] { run_worker(); }) {}
+    : delay_(delay), worker_(kWorker ? std::thread([this] { run_worker(); }) : std::thread()) {}
 
 OfflineAdNetwork::~OfflineAdNetwork() {
   {
@@ -28,7 +39,10 @@ OfflineAdNetwork::~OfflineAdNetwork() {
     stopping_ = true;
   }
   wake_.notify_all();
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
+#ifdef YARISMA_NO_THREADS
+  for (long timer : timers_) emscripten_clear_timeout(timer);
+#endif
 }
 
 std::string OfflineAdNetwork::house_text() const {
@@ -126,6 +140,26 @@ void OfflineAdNetwork::post(std::function<void()> run) {
     jobs_.push_back({Clock::now() + delay_, std::move(run)});
   }
   wake_.notify_all();
+#ifdef YARISMA_NO_THREADS
+  timers_.push_back(emscripten_set_timeout(on_timer, static_cast<double>(delay_.count()), this));
+#endif
+}
+
+void OfflineAdNetwork::on_timer(void* network) {
+  static_cast<OfflineAdNetwork*>(network)->run_due_job();
+}
+
+void OfflineAdNetwork::run_due_job() {
+  // One timer a job and one fixed delay: timers fire in the order the jobs were posted.
+  std::unique_lock lock(mutex_);
+  if (!timers_.empty()) timers_.pop_front();
+  if (jobs_.empty()) return;
+  auto job = std::move(jobs_.front());
+  jobs_.pop_front();
+  auto wake = wake_front_end_;
+  lock.unlock();  // the job may call back into the network
+  job.run();
+  if (wake) wake();
 }
 
 void OfflineAdNetwork::run_worker() {

@@ -1,7 +1,7 @@
 #pragma once
 // OfflineAdNetwork: house adverts with no SDK behind them; nothing leaves the machine. It acts like
 // a real network in the one way placements notice: loads and initialisation complete later, on the
-// network's own worker thread.
+// network's own worker thread (in a browser without threads, on the page's own timers).
 //
 // Ads must come from this network's make_banner / make_interstitial; it keeps only weak
 // references, so an ad that is released (or destroyed) before its load completes is skipped.
@@ -55,6 +55,8 @@ class OfflineAdNetwork final : public AdNetwork {
 
   void post(std::function<void()> run);  // runs on the worker once the delay has passed
   void run_worker();
+  void run_due_job();  // where there is no worker: the oldest, from its timer
+  static void on_timer(void* network);
 
   const std::chrono::milliseconds delay_;
   std::atomic<bool> fail_{false};
@@ -67,6 +69,7 @@ class OfflineAdNetwork final : public AdNetwork {
   std::vector<std::weak_ptr<Interstitial>> interstitials_;
   std::shared_ptr<Interstitial> shown_;  // kept alive while it covers the screen
   std::function<void()> wake_front_end_;
+  std::deque<long> timers_;  // pending page timers, where there is no worker
 
   std::thread worker_;  // last, so it starts after everything it reads
 };

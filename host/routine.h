@@ -8,9 +8,10 @@
 // Routines can be written by hand (a class with its own step number) or as a C++20 coroutine:
 //   Coroutine blink() { co_await Wait{0.5f}; ... }
 
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+#include "host/coroutine.h"
 
 namespace host {
 
@@ -32,11 +33,11 @@ class Coroutine final : public Routine {
     float wait = 0;
     std::exception_ptr error;
     Coroutine get_return_object() {
-      return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this));
+      return Coroutine(co::coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
-    std::suspend_always await_transform(Wait w) {
+    co::suspend_always initial_suspend() noexcept { return {}; }
+    co::suspend_always final_suspend() noexcept { return {}; }
+    co::suspend_always await_transform(Wait w) {
       wait = w.seconds;
       return {};
     }
@@ -53,8 +54,8 @@ class Coroutine final : public Routine {
   void reset() override;  // NotSupported: a coroutine cannot be rewound
 
  private:
-  explicit Coroutine(std::coroutine_handle<promise_type> h) : handle_(h) {}
-  std::coroutine_handle<promise_type> handle_;
+  explicit Coroutine(co::coroutine_handle<promise_type> h) : handle_(h) {}
+  co::coroutine_handle<promise_type> handle_;
 };
 
 }  // namespace host

@@ -11,6 +11,7 @@ packages=(
   nlohmann-json3-dev
   clang libclang-rt-14-dev
   python3 desktop-file-utils appstream man-db lintian dpkg-dev fakeroot file gzip
+  emscripten node-acorn python3-fonttools python3-brotli imagemagick
 )
 
 missing=()

@@ -4,50 +4,28 @@
 #include <stdexcept>
 #include <vector>
 
-#include "host/text_fit.h"
+#include "host/sdl/pixel_fit.h"
 
 namespace host::sdl {
 
 namespace {
 
-struct Fitted {
-  std::vector<std::string> lines;
-  std::vector<int> widths;
-  int w = 0, h = 0, size = 0;
-};
-
 Fitted lay_out(Fonts& fonts, const TextLayout& layout) {
-  int size = std::clamp(layout.size, Fonts::kMinSize, Fonts::kMaxSize);
-  // No smaller than the label allows (host/text_fit.h): its box is laid out to hold it there.
-  const int smallest = std::clamp(std::min(layout.min_size, size), Fonts::kMinSize, size);
-  for (;; size = std::max(smallest, size - std::max(1, size / 10))) {
-    TTF_Font& font = fonts.at(size, layout.bold);
-    auto width = [&font](std::string_view piece) {
-      int w = 0, h = 0;
-      TTF_SizeUTF8(&font, std::string(piece).c_str(), &w, &h);
-      return static_cast<float>(w);
-    };
-    const int skip = std::max(1, TTF_FontLineSkip(&font)), height = TTF_FontHeight(&font);
-    // Only the lines the box holds are laid out: a longer text is cut, never measured whole.
-    const std::size_t max_lines =
-        layout.box_h > 0 ? static_cast<std::size_t>(std::max(0, layout.box_h - height) / skip + 1)
-                         : kAllLines;
-    const auto box_w = static_cast<float>(layout.box_w);
-    Wrapped wrapped = layout.wrap ? wrap_lines(layout.text, box_w, width, max_lines)
-                                  : cut_lines(layout.text, box_w, width, max_lines);
-    Fitted fit;
-    fit.size = size;
-    fit.lines = std::move(wrapped.lines);
-    for (const auto& line : fit.lines) {
-      fit.widths.push_back(static_cast<int>(width(line)));
-      fit.w = std::max(fit.w, fit.widths.back());
-    }
-    const int count = static_cast<int>(fit.lines.size());
-    fit.h = (count - 1) * skip + height;
-    const bool fits = !wrapped.cut && (layout.box_w <= 0 || fit.w <= layout.box_w) &&
-                      (layout.box_h <= 0 || fit.h <= layout.box_h);
-    if (fits || size == smallest) return fit;
-  }
+  return fit_pixels(
+      {layout.text, layout.size, layout.min_size, Fonts::kMinSize, Fonts::kMaxSize, layout.wrap,
+       layout.box_w, layout.box_h},
+      [&](int size) {
+        TTF_Font& font = fonts.at(size, layout.bold);
+        return FaceMetrics{TTF_FontLineSkip(&font), TTF_FontHeight(&font)};
+      },
+      [&](int size) -> TextWidth {
+        TTF_Font* font = &fonts.at(size, layout.bold);
+        return [font](std::string_view piece) {
+          int w = 0, h = 0;
+          TTF_SizeUTF8(font, std::string(piece).c_str(), &w, &h);
+          return static_cast<float>(w);
+        };
+      });
 }
 
 }  // namespace

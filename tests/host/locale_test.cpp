@@ -4,44 +4,44 @@
 
 #include <array>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
-#include <ostream>
 #include <string>
+#include <vector>
 
 namespace host {
 namespace {
 
 struct UpperCase {
-  const char* name;
-  const char* culture;
-  const char* text;
-  const char* upper;
-  friend std::ostream& operator<<(std::ostream& os, const UpperCase& c) {
-    return os << c.culture << " \"" << c.text << "\"";
-  }
+  std::string culture, text, upper;
 };
 
-class LocaleUpperTest : public testing::TestWithParam<UpperCase> {};
-
-TEST_P(LocaleUpperTest, UpperCasesByTheCulture) {
-  const auto& c = GetParam();
-  Locale locale;
-  locale.set_culture(c.culture);
-  EXPECT_EQ(locale.upper(c.text), c.upper) << c.culture << ": " << c.text;
+// The shared table of cases, which the browser's backend is tested against as well.
+std::vector<UpperCase> upper_cases() {
+  std::ifstream file(YARISMA_UPPER_CASES);
+  std::vector<UpperCase> cases;
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const auto first = line.find('\t'), second = line.find('\t', first + 1);
+    if (second == std::string::npos) {
+      ADD_FAILURE() << "a case line without two tabs: " << line;
+      continue;
+    }
+    cases.push_back({line.substr(0, first), line.substr(first + 1, second - first - 1),
+                     line.substr(second + 1)});
+  }
+  return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cultures, LocaleUpperTest,
-                         testing::Values(UpperCase{"TurkishDottedI", "tr_TR", "iki", "İKİ"},
-                                         UpperCase{"TurkishWithCodeset", "tr_TR.UTF-8", "iki",
-                                                   "İKİ"},
-                                         UpperCase{"EnglishDottedI", "en_US", "iki", "IKI"},
-                                         UpperCase{"TurkishDotlessI", "tr_TR", "ılık", "ILIK"},
-                                         UpperCase{"TurkishLetters", "tr_TR", "şçöğü", "ŞÇÖĞÜ"},
-                                         UpperCase{"EnglishSharpS", "en_US", "straße", "STRASSE"},
-                                         UpperCase{"PunctuationKept", "tr_TR",
-                                                   "“Kim’in?” — 1.000 TL", "“KİM’İN?” — 1.000 TL"},
-                                         UpperCase{"Empty", "tr_TR", "", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+TEST(LocaleTest, UpperCasesByTheCulture) {
+  const auto cases = upper_cases();
+  ASSERT_FALSE(cases.empty()) << "cannot read " << YARISMA_UPPER_CASES;
+  for (const auto& c : cases) {
+    Locale locale;
+    locale.set_culture(c.culture);
+    EXPECT_EQ(locale.upper(c.text), c.upper) << c.culture << ": " << c.text;
+  }
+}
 
 TEST(LocaleTest, InvalidBytesBecomeReplacementCharacters) {
   Locale locale;
@@ -71,6 +71,7 @@ TEST(LocaleTest, CultureFromPosix) {
       {"POSIX", "en_US"},
       {"", "en_US"},
       {"en_GB", "en_GB"},
+      {"tr-TR", "tr_TR"},  // a browser's language tag
   };
   for (const auto& c : cases) EXPECT_EQ(Locale::culture_from_posix(c.posix), c.culture) << c.posix;
 

@@ -1,0 +1,136 @@
+#include "host/web/canvas.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// clang-format off
+// The game's own font, shipped with the page; the generic family only until it has loaded.
+EM_JS(void, js_set_font, (double pixels, int bold),
+      { Module.ctx2d.font = (bold ? "bold " : "") + pixels + "px \"Yarisma Sans\", sans-serif"; });
+
+EM_JS(void, js_set_fill, (int r, int g, int b, int a),
+      { Module.ctx2d.fillStyle = "rgba(" + r + "," + g + "," + b + "," + (a / 255) + ")"; });
+
+EM_JS(void, js_begin_frame, (int width, int height), {
+  const canvas = Module.ctx2d.canvas;
+  if (canvas.width !== width) canvas.width = width;
+  if (canvas.height !== height) canvas.height = height;
+  Module.ctx2d.clearRect(0, 0, width, height);
+});
+
+EM_JS(void, js_fill_rect, (double x, double y, double w, double h),
+      { Module.ctx2d.fillRect(x, y, w, h); });
+
+EM_JS(void, js_path, (const float* points, int count), {
+  const ctx = Module.ctx2d;
+  const at = points >> 2;
+  ctx.moveTo(HEAPF32[at], HEAPF32[at + 1]);
+  for (let i = 1; i < count; ++i) ctx.lineTo(HEAPF32[at + 2 * i], HEAPF32[at + 2 * i + 1]);
+  ctx.closePath();
+});
+
+EM_JS(void, js_begin_path, (), { Module.ctx2d.beginPath(); });
+EM_JS(void, js_fill, (int even_odd), { Module.ctx2d.fill(even_odd ? "evenodd" : "nonzero"); });
+
+EM_JS(void, js_gradient,
+      (double x, double y, double w, double h, int r0, int g0, int b0, int r1, int g1, int b1), {
+        const ctx = Module.ctx2d;
+        const gradient = ctx.createLinearGradient(0, y, 0, y + h);
+        gradient.addColorStop(0, "rgb(" + r0 + "," + g0 + "," + b0 + ")");
+        gradient.addColorStop(1, "rgb(" + r1 + "," + g1 + "," + b1 + ")");
+        ctx.fillStyle = gradient;
+        ctx.fillRect(x, y, w, h);
+      });
+
+EM_JS(void, js_font_metrics, (float* ascent, float* height), {
+  const m = Module.ctx2d.measureText("Hg");
+  HEAPF32[ascent >> 2] = m.fontBoundingBoxAscent;
+  HEAPF32[height >> 2] = m.fontBoundingBoxAscent + m.fontBoundingBoxDescent;
+});
+
+EM_JS(double, js_text_width, (const char* text, int length),
+      { return Module.ctx2d.measureText(UTF8ToString(text, length)).width; });
+
+EM_JS(void, js_fill_text, (const char* text, int length, double x, double y),
+      { Module.ctx2d.fillText(UTF8ToString(text, length), x, y); });
+
+// clang-format on
+
+void set_fill(host::web::Rgba c) {
+  js_set_fill(c.r, c.g, c.b, c.a);
+}
+
+// Canvas paths take flat pairs of floats; Vec2 is exactly that.
+static_assert(sizeof(host::Vec2) == 2 * sizeof(float));
+const float* flat(const host::Vec2* points) {
+  return &points->x;
+}
+
+}  // namespace
+
+namespace host::web {
+
+Rgba rgba(Color c) {
+  auto channel = [](float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+  };
+  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+namespace canvas {
+
+void begin_frame(int width, int height) {
+  js_begin_frame(width, height);
+}
+
+void fill_rect(Rect r, Rgba color) {
+  set_fill(color);
+  js_fill_rect(r.x, r.y, r.w, r.h);
+}
+
+void fill_polygon(const Vec2* points, int count, Rgba color) {
+  if (count < 3) return;
+  set_fill(color);
+  js_begin_path();
+  js_path(flat(points), count);
+  js_fill(0);
+}
+
+void fill_ring(const Vec2* outer, const Vec2* inner, int count, Rgba color) {
+  if (count < 3) return;
+  set_fill(color);
+  js_begin_path();
+  js_path(flat(outer), count);
+  js_path(flat(inner), count);
+  js_fill(1);
+}
+
+void vertical_gradient(Rect r, Rgba top, Rgba bottom) {
+  js_gradient(r.x, r.y, r.w, r.h, top.r, top.g, top.b, bottom.r, bottom.g, bottom.b);
+}
+
+FontMetrics font_metrics(int pixels, bool bold) {
+  js_set_font(pixels, bold);
+  FontMetrics m;
+  js_font_metrics(&m.ascent, &m.height);
+  return m;
+}
+
+float text_width(std::string_view utf8, int pixels, bool bold) {
+  js_set_font(pixels, bold);
+  return static_cast<float>(js_text_width(utf8.data(), static_cast<int>(utf8.size())));
+}
+
+void fill_text(std::string_view utf8, Vec2 baseline_start, float pixels, bool bold, Rgba color) {
+  js_set_font(pixels, bold);
+  set_fill(color);
+  js_fill_text(utf8.data(), static_cast<int>(utf8.size()), baseline_start.x, baseline_start.y);
+}
+
+}  // namespace canvas
+}  // namespace host::web

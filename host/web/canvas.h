@@ -1,0 +1,33 @@
+#pragma once
+// The Canvas 2D calls the browser front-end draws with, on the page's canvas (set by
+// frontend.js as Module.ctx2d). Coordinates are the canvas's own device pixels.
+
+#include <cstdint>
+#include <string_view>
+
+#include "host/geometry.h"
+
+namespace host::web {
+
+struct Rgba {
+  std::uint8_t r = 0, g = 0, b = 0, a = 255;
+};
+Rgba rgba(Color c);  // rounded to 8 bits a channel, as the window rounds them
+
+namespace canvas {
+
+void begin_frame(int width, int height);  // sizes the backing store when it changed
+void fill_rect(Rect r, Rgba color);
+void fill_polygon(const Vec2* points, int count, Rgba color);
+void fill_ring(const Vec2* outer, const Vec2* inner, int count, Rgba color);  // the band between
+void vertical_gradient(Rect r, Rgba top, Rgba bottom);
+
+struct FontMetrics {
+  float ascent = 0, height = 0;  // baseline below the top of a line; one line's height
+};
+FontMetrics font_metrics(int pixels, bool bold);
+float text_width(std::string_view utf8, int pixels, bool bold);
+void fill_text(std::string_view utf8, Vec2 baseline_start, float pixels, bool bold, Rgba color);
+
+}  // namespace canvas
+}  // namespace host::web

@@ -1,0 +1,271 @@
+#include "host/web/frontend.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "host/hit_test.h"
+#include "host/input.h"
+#include "host/keys.h"
+#include "host/label.h"
+#include "host/web/json.h"
+
+namespace {
+
+// clang-format off
+EM_JS(void, js_mirror, (const char* json), {
+  if (Module.onMirror) Module.onMirror(JSON.parse(UTF8ToString(json)));
+});
+// clang-format on
+
+// clang-format off
+EM_JS(void, js_announce, (const char* text), {
+  if (Module.onAnnounce) Module.onAnnounce(UTF8ToString(text));
+});
+
+EM_JS(void, js_log, (int error, const char* text), {
+  const line = "yarisma: " + UTF8ToString(text);
+  if (error) console.error(line); else console.debug(line);
+});
+
+EM_JS(void, js_wake, (), {
+  if (Module.wake) Module.wake();
+});
+// clang-format on
+
+constexpr float kMaxStep = 0.1f;  // a stalled tab is not game time
+constexpr double kFirstFrame = 1000.0 / 60;
+
+// The texts of the labels in and under `o`, in drawing order; labels on buttons are left to
+// the buttons' own names unless `buttons` is set.
+void collect_text(host::Object& o, bool buttons, std::string& out) {
+  if (!o.active_self()) return;
+  if (!buttons && o.get<host::Button>()) return;
+  if (auto label = o.get<host::Label>(); label && !label->text().empty()) {
+    if (!out.empty()) out += ' ';
+    out += label->text();
+  }
+  for (const auto& child : o.children()) collect_text(*child, buttons, out);
+}
+
+// A key hint such as "[Enter]" is for the eye; a screen reader reads the words before it.
+std::string without_key_hints(std::string text) {
+  for (auto open = text.find('['); open != std::string::npos; open = text.find('[')) {
+    const auto close = text.find(']', open);
+    if (close == std::string::npos) break;
+    text.erase(open, close - open + 1);
+  }
+  std::string out;
+  for (const char c : text) {
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += c;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+}  // namespace
+
+namespace host::web {
+
+Frontend::Frontend(Engine& engine, Speech speech)
+    : engine_(engine), speech_(std::move(speech)), house_text_(engine.ads().house_text()) {
+  auto audio = std::make_unique<WebAudio>();
+  audio_ = audio.get();
+  engine_.set_audio(std::move(audio));
+  engine_.log().set_sink([](const LogLine& line) {
+    js_log(line.level == LogLevel::Error ? 1 : 0, line.text.c_str());
+  });
+  // An advert that arrives while the page sleeps between frames is shown at once.
+  engine_.ads().set_on_change([] { js_wake(); });
+}
+
+bool Frontend::paused() const {
+  return hidden_ || engine_.paused() || engine_.ads().shown_interstitial() != nullptr;
+}
+
+double Frontend::frame(double now_ms) {
+  const double elapsed = last_ms_ < 0 ? kFirstFrame : now_ms - last_ms_;
+  last_ms_ = now_ms;
+  auto& ads = engine_.ads();
+  if (!paused()) {
+    // A frame after a planned wait is that much later; only a stall beyond it is not game time.
+    const float most = kMaxStep + (std::isfinite(planned_) ? planned_ : 0.0f);
+    engine_.step(std::clamp(static_cast<float>(elapsed / 1000), 0.0f, most));
+  }
+  const auto banner = ads.visible_banner();
+  const auto cover = ads.shown_interstitial();
+  if (banner.get() != banner_shown_ || cover.get() != cover_shown_) redraw_ = true;
+  if (redraw_ || engine_.picture_changed()) {
+    const int w = std::max(1, static_cast<int>(std::lround(css_w_ * ratio_)));
+    const int h = std::max(1, static_cast<int>(std::lround(css_h_ * ratio_)));
+    painter_.begin_frame(engine_.viewport(), w, h);
+    painter_.draw_scene(engine_);
+    if (banner) painter_.draw_banner(*banner, house_text_);
+    if (cover) painter_.draw_interstitial(house_text_);
+    painter_.end_frame();
+    engine_.picture_drawn();
+    redraw_ = false;
+    banner_shown_ = banner.get();
+    cover_shown_ = cover.get();
+    update_mirror();
+    update_speech();
+  }
+  if (engine_.quit_requested()) return -1;
+  planned_ = paused() ? Engine::kNever : engine_.next_frame_in();
+  return planned_;
+}
+
+void Frontend::resize(float css_width, float css_height, float pixel_ratio) {
+  css_w_ = std::max(css_width, 1.0f);
+  css_h_ = std::max(css_height, 1.0f);
+  ratio_ = pixel_ratio > 0 ? pixel_ratio : 1;
+  // A CSS pixel is the browser's dp: 160 dpi at a ratio of 1, as Android counts.
+  const Viewport viewport =
+      Viewport::of_pixels(css_w_ * ratio_, css_h_ * ratio_, kDefaultDpi * ratio_);
+  if (!(viewport == engine_.viewport())) engine_.set_viewport(viewport);
+  engine_.set_pixels_per_unit(viewport.pixels_per_dp());
+  redraw_ = true;
+}
+
+void Frontend::set_hidden(bool hidden) {
+  // Hidden, the game pauses as on the desktop, and comes back paused, under its overlay.
+  if (hidden) engine_.set_paused(true);
+  hidden_ = hidden;
+  last_ms_ = -1;  // the time away is not game time
+  pressed_.clear();
+  redraw_ = true;
+}
+
+Frontend::Pressed Frontend::under(float css_x, float css_y) {
+  const Vec2 p = painter_.view().to_canvas({css_x * ratio_, css_y * ratio_});
+  auto& ads = engine_.ads();
+  const Viewport& v = engine_.viewport();
+  if (ads.shown_interstitial()) return {{}, interstitial_close(v).contains(p)};
+  if (auto banner = ads.visible_banner(); banner && banner_rect(banner->size(), v).contains(p)) {
+    return {};  // the advert takes taps on itself
+  }
+  return {button_at(engine_, p), false};
+}
+
+void Frontend::pointer_down(int pointer, float css_x, float css_y) {
+  // The touch that resumes a paused game does only that.
+  pressed_[pointer] = touch_resumes(engine_) ? Pressed{} : under(css_x, css_y);
+}
+
+void Frontend::pointer_up(int pointer, float css_x, float css_y) {
+  auto it = pressed_.find(pointer);
+  if (it == pressed_.end()) return;
+  const Pressed down = it->second;
+  pressed_.erase(it);
+  const Pressed up = under(css_x, css_y);
+  if (down.close && up.close) engine_.ads().close_shown();
+  if (down.button && up.button && down.button.same_target(up.button)) engine_.tap(up.button);
+}
+
+void Frontend::pointer_cancel(int pointer) {
+  pressed_.erase(pointer);
+}
+
+void Frontend::key(std::string_view name) {
+  if (name.empty()) return;
+  if (engine_.ads().shown_interstitial()) {
+    if (name == keys::kEscape) engine_.ads().close_shown();
+    return;
+  }
+  key_down(engine_, name);
+}
+
+void Frontend::tap_mirrored(int index) {
+  if (touch_resumes(engine_)) return;
+  if (index < 0 || index >= static_cast<int>(mirror_.size())) return;
+  const Ref<Button>& button = mirror_[static_cast<std::size_t>(index)].button;
+  if (!button || !button->accepts_taps()) return;
+  // Only what a tap on the canvas would reach: a panel that opened since still blocks it.
+  const Rect r = button->object().rect().world_rect();
+  if (button_at(engine_, {r.x + r.w / 2, r.y + r.h / 2}).same_target(button)) engine_.tap(button);
+}
+
+Rect Frontend::to_css(Rect canvas) const {
+  const Rect device = painter_.view().to_window(canvas);
+  return {device.x / ratio_, device.y / ratio_, device.w / ratio_, device.h / ratio_};
+}
+
+void Frontend::update_mirror() {
+  std::vector<Mirrored> shown;
+  if (!engine_.ads().shown_interstitial()) {
+    engine_.for_each_shown([&](Object& o) {
+      auto button = o.get<Button>();
+      if (!button || !button->accepts_taps() || !o.has_rect()) return;
+      const Rect r = o.rect().world_rect();
+      if (!button_at(engine_, {r.x + r.w / 2, r.y + r.h / 2}).same_target(button)) return;
+      std::string label;
+      collect_text(o, true, label);
+      shown.push_back({button, o.name(), without_key_hints(label), to_css(r)});
+    });
+  }
+  std::string json = "[";
+  for (const Mirrored& m : shown) {
+    if (json.size() > 1) json += ',';
+    json += "{\"name\":" + json_string(m.name) + ",\"label\":" + json_string(m.label) +
+            ",\"rect\":[" + json_number(m.css.x) + ',' + json_number(m.css.y) + ',' +
+            json_number(m.css.w) + ',' + json_number(m.css.h) + "]}";
+  }
+  json += ']';
+  mirror_ = std::move(shown);
+  if (json == mirror_sent_) return;
+  mirror_sent_ = std::move(json);
+  js_mirror(mirror_sent_.c_str());
+}
+
+void Frontend::update_speech() {
+  auto announced = [this](const Object& o) {
+    return std::find(speech_.announced.begin(), speech_.announced.end(), o.name()) !=
+           speech_.announced.end();
+  };
+  std::map<std::string, std::string> now;
+  std::string countdown;
+  engine_.for_each_shown([&](Object& o) {
+    if (o.name() == speech_.countdown) collect_text(o, false, countdown);
+    if (!announced(o)) return;
+    for (Object* p = o.parent(); p != nullptr; p = p->parent()) {
+      if (announced(*p)) return;  // read out with the panel it is on
+    }
+    std::string text;
+    collect_text(o, false, text);
+    // Objects of one name (every panel's "Mesaj") are told apart by their parents.
+    std::string key = o.name();
+    for (Object* p = o.parent(); p != nullptr; p = p->parent()) key = p->name() + '/' + key;
+    now[key] = std::move(text);
+  });
+  std::string said;
+  for (const auto& [key, text] : now) {
+    auto it = spoken_.find(key);
+    if (!text.empty() && (it == spoken_.end() || it->second != text)) {
+      if (!said.empty()) said += ". ";
+      said += text;
+    }
+  }
+  spoken_ = std::move(now);
+  if (countdown != countdown_spoken_) {
+    int seconds = -1;
+    std::from_chars(countdown.data(), countdown.data() + countdown.size(), seconds);
+    const bool starting = countdown_spoken_.empty();
+    countdown_spoken_ = countdown;
+    if (seconds >= 0 && (starting || seconds % speech_.countdown_every == 0)) {
+      if (!said.empty()) said += ". ";
+      said += "Kalan süre " + countdown;
+    }
+  }
+  if (!said.empty()) js_announce(said.c_str());
+}
+
+std::string Frontend::describe() const {
+  return "{\"paused\":" + std::string(paused() ? "true" : "false") +
+         ",\"hidden\":" + (hidden_ ? "true" : "false") + ",\"size\":[" + json_number(css_w_) + ',' +
+         json_number(css_h_) + "],\"buttons\":" + mirror_sent_ + '}';
+}
+
+}  // namespace host::web

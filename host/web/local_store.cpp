@@ -1,0 +1,97 @@
+#include "host/web/local_store.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// clang-format off
+// 1 and *text (malloc'd) when the key holds a document, 0 when it is missing, -1 when the
+// storage cannot be read.
+EM_JS(int, js_store_read, (const char* key, char** text), {
+  let value;
+  try {
+    value = window.localStorage.getItem(UTF8ToString(key));
+  } catch (e) {
+    return -1;
+  }
+  if (value === null) return 0;
+  const size = lengthBytesUTF8(value) + 1;
+  const out = _malloc(size);
+  if (out === 0) return -1;
+  stringToUTF8(value, out, size);
+  HEAP32[text >> 2] = out;
+  return 1;
+});
+
+// An empty string when kept, else why not.
+EM_JS(char*, js_store_write, (const char* key, const char* text, int length), {
+  let why = "";
+  try {
+    window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text, length));
+  } catch (e) {
+    why = String(e && e.name ? e.name : e);
+  }
+  const size = lengthBytesUTF8(why) + 1;
+  const out = _malloc(size);
+  if (out !== 0) stringToUTF8(why, out, size);
+  return out;
+});
+
+EM_JS(void, js_store_set_aside, (const char* key, const char* aside), {
+  try {
+    const storage = window.localStorage;
+    const value = storage.getItem(UTF8ToString(key));
+    if (value === null) return;
+    storage.setItem(UTF8ToString(aside), value);
+    storage.removeItem(UTF8ToString(key));
+  } catch (e) {
+    // nowhere to keep it: the damaged copy stays where it is, and is not read as good
+  }
+});
+// clang-format on
+
+struct Free {
+  void operator()(char* p) const { std::free(p); }
+};
+
+std::string key(std::string_view name) {
+  return "yarisma/" + std::string(name);
+}
+
+}  // namespace
+
+namespace host::web {
+
+Store::Read LocalStore::read(std::string_view name) {
+  char* raw = nullptr;
+  const int status = js_store_read(key(name).c_str(), &raw);
+  std::unique_ptr<char, Free> text(raw);
+  if (status == 0) return {};
+  if (status < 0 || !text) return {Read::Status::Unreadable, {}};
+  return {Read::Status::Ok, text.get()};
+}
+
+bool LocalStore::write(std::string_view name, std::string_view text) {
+  std::unique_ptr<char, Free> why(
+      js_store_write(key(name).c_str(), text.data(), static_cast<int>(text.size())));
+  if (why && *why == '\0') return true;
+  if (!failed_) {
+    failed_ = true;
+    log_.info("cannot keep " + where(name) + " (" + (why ? why.get() : "no memory") +
+              "); the game goes on without saving");
+  }
+  return false;
+}
+
+void LocalStore::set_aside(std::string_view name) {
+  js_store_set_aside(key(name).c_str(), key(std::string(name) + ".bad").c_str());
+}
+
+std::string LocalStore::where(std::string_view name) const {
+  return "the browser's storage (" + key(name) + ")";
+}
+
+}  // namespace host::web

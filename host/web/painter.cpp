@@ -1,0 +1,145 @@
+#include "host/web/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/sdl/pixel_fit.h"
+#include "host/sdl/shapes.h"
+#include "host/web/canvas.h"
+
+namespace host::web {
+
+namespace {
+
+constexpr int kMinTextSize = 6, kMaxTextSize = 400;  // pixel sizes, as the window's fonts
+constexpr long kKeepFrames = 300;                    // about five seconds undrawn
+
+}  // namespace
+
+void Painter::begin_frame(const Viewport& viewport, int width, int height) {
+  width_ = width;
+  height_ = height;
+  viewport_ = viewport;
+  view_ = sdl::View::of(static_cast<float>(width), viewport);
+  canvas::begin_frame(width, height);
+}
+
+void Painter::draw_stage() {
+  canvas::vertical_gradient({0, 0, static_cast<float>(width_), static_cast<float>(height_)},
+                            rgba(kStageTop), rgba(kStageBottom));
+}
+
+void Painter::draw_scene(Engine& engine) {
+  paint_scene(
+      engine, [this] { draw_stage(); },
+      [this](const Image& image, Rect world, float scale) { draw_image(image, world, scale); },
+      [this](Rect world, float scale, const TextLook& look) { draw_text(world, scale, look); });
+}
+
+void Painter::draw_image(const Image& image, Rect world, float scale) {
+  const Rect r = view_.to_window(world);
+  if (!drawable(r) || !(image.outline_width() * scale < 1e6f)) return;
+  const sdl::Polygon shape = sdl::shape_polygon(image.shape(), r, kMaxRadius * scale * view_.scale);
+  if (shape.empty()) return;
+  const float limit = 0.45f * std::min(r.w, r.h);  // an outline never eats the whole shape
+  const float width = std::min(image.outline_width() * scale * view_.scale, limit);
+  const bool framed = image.outline().a > 0 && width > 0;
+  const sdl::Polygon body = framed ? sdl::inset(shape, width) : shape;
+  if (image.color().a > 0) {
+    const sdl::Polygon filled = sdl::clip_to_fill(body, r, image.fill_direction(), image.fill());
+    canvas::fill_polygon(filled.data(), static_cast<int>(filled.size()), rgba(image.color()));
+  }
+  if (framed) {
+    canvas::fill_ring(shape.data(), body.data(), static_cast<int>(shape.size()),
+                      rgba(image.outline()));
+  }
+}
+
+void Painter::draw_box(Rect canvas_rect, Shape shape, Color color, Color outline,
+                       float outline_width) {
+  Image look;
+  dress_box(look, shape, color, outline, outline_width);
+  draw_image(look, canvas_rect, 1);
+}
+
+const Painter::Laid& Painter::lay_out(const LayoutKey& key) {
+  auto it = layouts_.find(key);
+  if (it == layouts_.end()) {
+    ++layouts_made_;
+    Laid laid;
+    laid.fit = sdl::fit_pixels(
+        {key.text, key.size, key.min_size, kMinTextSize, kMaxTextSize, key.wrap, key.box_w,
+         key.box_h},
+        [&](int size) {
+          const canvas::FontMetrics m = canvas::font_metrics(size, key.bold);
+          const int height = static_cast<int>(std::ceil(m.height));
+          return sdl::FaceMetrics{height, height};
+        },
+        [&](int size) -> TextWidth {
+          return [size, bold = key.bold](std::string_view piece) {
+            return canvas::text_width(piece, size, bold);
+          };
+        });
+    const canvas::FontMetrics m = canvas::font_metrics(laid.fit.size, key.bold);
+    laid.ascent = m.ascent;
+    laid.skip = std::ceil(m.height);
+    it = layouts_.emplace(key, std::move(laid)).first;
+  }
+  it->second.last_used = frame_;
+  return it->second;
+}
+
+void Painter::draw_text(Rect world, float scale, const TextLook& t) {
+  const Rect r = view_.to_window(world);
+  if (t.text.empty() || t.color.a <= 0 || !(scale > 0) || !drawable(r)) return;
+  // Laid out at the object's own size; a pulsing scale draws the same lines scaled.
+  const float s = view_.scale;
+  const float smallest = t.min_size > 0 && t.min_size < t.size ? t.min_size : t.size;
+  const Laid& laid =
+      lay_out({std::string(t.text), whole_pixels(std::round(t.size * s)),
+               whole_pixels(std::round(smallest * s)), t.bold, t.wrap,
+               whole_pixels(world.w / scale * s), whole_pixels(world.h / scale * s)});
+  const sdl::Fitted& f = laid.fit;
+  const auto w = static_cast<float>(f.w) * scale, h = static_cast<float>(f.h) * scale;
+  float x = r.x + (r.w - w) / 2;
+  if (t.align == Align::Left) x = r.x;
+  if (t.align == Align::Right) x = r.x + r.w - w;
+  const float y = r.y + (r.h - h) / 2;
+  const Rgba ink = rgba(t.color);
+  for (std::size_t i = 0; i < f.lines.size(); ++i) {
+    if (f.lines[i].empty()) continue;
+    int dx = 0;
+    if (t.align == Align::Center) dx = (f.w - f.widths[i]) / 2;
+    if (t.align == Align::Right) dx = f.w - f.widths[i];
+    const float top = y + static_cast<float>(i) * laid.skip * scale;
+    canvas::fill_text(f.lines[i], {x + static_cast<float>(dx) * scale, top + laid.ascent * scale},
+                      static_cast<float>(f.size) * scale, t.bold, ink);
+  }
+}
+
+void Painter::draw_chrome(const std::vector<ChromeItem>& items) {
+  paint_chrome(
+      items,
+      [this](Rect r, Shape shape, Color fill, Color outline, float width) {
+        draw_box(r, shape, fill, outline, width);
+      },
+      [this](Rect world, float scale, const TextLook& look) { draw_text(world, scale, look); });
+}
+
+void Painter::draw_banner(const BannerView& banner, std::string_view house_text) {
+  draw_chrome(banner_chrome(banner.size(), house_text, viewport_));
+}
+
+void Painter::draw_interstitial(std::string_view house_text) {
+  // An advert covers the whole screen, like an activity on top of the game.
+  canvas::fill_rect({0, 0, static_cast<float>(width_), static_cast<float>(height_)}, rgba(kCover));
+  draw_chrome(interstitial_chrome(house_text, viewport_));
+}
+
+void Painter::end_frame() {
+  ++frame_;
+  std::erase_if(layouts_,
+                [&](const auto& entry) { return frame_ - entry.second.last_used > kKeepFrames; });
+}
+
+}  // namespace host::web

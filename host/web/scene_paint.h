@@ -1,0 +1,106 @@
+#pragma once
+// What the browser paints, as the window paints it (host/sdl/painter.cpp): the scene's drawing
+// order, the stage behind it, and the house adverts' chrome as boxes and texts on the canvas
+// (in dp, the engine's viewport). Keep the two in step.
+
+#include <string_view>
+#include <vector>
+
+#include "host/ads.h"
+#include "host/engine.h"
+#include "host/geometry.h"
+#include "host/image.h"
+#include "host/label.h"
+#include "host/viewport.h"
+
+namespace host::web {
+
+// The stage: deep blue, lighter at the top where the studio lights are.
+inline constexpr Color kStageTop{0.05f, 0.10f, 0.36f, 1};
+inline constexpr Color kStageBottom{0.01f, 0.02f, 0.10f, 1};
+inline constexpr Color kCover{0.09f, 0.04f, 0.26f, 1};  // behind an interstitial
+inline constexpr float kMaxRadius = 18;                 // of rounded corners, dp
+
+// Where the interstitial's close control sits on the canvas: the top-right corner.
+inline Rect interstitial_close(const Viewport& v) {
+  return {v.width - 88, 16, 72, 72};
+}
+
+// Where a banner of the given size (in dp) sits on the canvas: the top centre.
+inline Rect banner_rect(AdSize size, const Viewport& v) {
+  const auto w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+  return {(v.width - w) / 2, 0, w, h};
+}
+
+// How a text is drawn: a label's look, or a piece of chrome's.
+struct TextLook {
+  std::string_view text;
+  float size;
+  Color color;
+  bool bold = false;
+  Align align = Align::Center;
+  bool wrap = true;
+  float min_size = 0;  // 0: as `size`
+};
+
+// Whether a window rectangle can be drawn: a scene that animates a size to infinity or NaN draws
+// nothing there, rather than turning it into pixels it cannot be.
+bool drawable(Rect r);
+int whole_pixels(float v);  // 0 for NaN and below, capped far above any screen
+// Gives an image the look of a chrome box, which is drawn as images are.
+void dress_box(Image& look, Shape shape, Color fill, Color outline, float outline_width);
+// Whether the object paints the whole canvas opaquely, as a scene's backdrop does.
+bool covers_canvas(Object& o, const Viewport& v);
+
+// The scene in drawing order: the stage (unless the first root that draws hides it anyway),
+// then every shown object's image and label, children after parents, later siblings above
+// earlier ones. stage(); image(const Image&, Rect world, float scale);
+// text(Rect world, float scale, const TextLook&).
+template <class Stage, class DrawImage, class DrawText>
+void paint_scene(Engine& engine, Stage&& stage, DrawImage&& image, DrawText&& text) {
+  bool first = true;
+  engine.for_each_shown([&](Object& o) {
+    if (first && o.parent() == nullptr && o.has_rect()) {
+      if (!covers_canvas(o, engine.viewport())) stage();
+      first = false;
+    }
+    if (!o.has_rect()) return;
+    const RectTransform& rect = o.rect();
+    const Rect world = rect.world_rect();
+    const float scale = rect.world_scale();
+    if (auto look = o.get<Image>()) image(*look, world, scale);
+    if (auto label = o.get<Label>()) {
+      text(world, scale,
+           TextLook{label->text(), label->size(), label->color(), label->bold(), label->align(),
+                    label->wrap(), label->min_size()});
+    }
+  });
+  if (first) stage();  // nothing drawn
+}
+
+// A box (drawn when it has a colour or an outline), then its text (when it has one).
+struct ChromeItem {
+  Rect rect;
+  Shape shape = Shape::Rounded;
+  Color fill = colors::clear;
+  Color outline = colors::clear;
+  float outline_width = 0;
+  TextLook text{{}, 0, colors::white};
+};
+
+std::vector<ChromeItem> banner_chrome(AdSize size, std::string_view house_text, const Viewport& v);
+std::vector<ChromeItem> interstitial_chrome(std::string_view house_text,
+                                            const Viewport& v);  // on kCover
+
+// Chrome items as boxes and texts: box(Rect, Shape, Color fill, Color outline, float width).
+template <class DrawBox, class DrawText>
+void paint_chrome(const std::vector<ChromeItem>& items, DrawBox&& box, DrawText&& text) {
+  for (const ChromeItem& item : items) {
+    if (item.fill.a > 0 || item.outline_width > 0) {
+      box(item.rect, item.shape, item.fill, item.outline, item.outline_width);
+    }
+    if (!item.text.text.empty()) text(item.rect, 1.0f, item.text);
+  }
+}
+
+}  // namespace host::web

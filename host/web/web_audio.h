@@ -1,0 +1,23 @@
+#pragma once
+// Sound through the page's Web Audio: the same synthesized clips as the window. Browsers start
+// audio only from a player's gesture, so the clips are handed to the page on the first touch;
+// until then, and wherever audio cannot start, plays are silent and the game runs on.
+
+#include "host/audio.h"
+
+namespace host::web {
+
+class WebAudio final : public AudioOutput {
+ public:
+  void play(const AudioClip& clip, float volume) override;
+  void stop(const AudioClip& clip) override;
+  void stop_all() override;
+  // Called from the page once its audio context exists: makes the clips and hands them over.
+  void open();
+  bool opened() const { return opened_; }
+
+ private:
+  bool opened_ = false;
+};
+
+}  // namespace host::web
