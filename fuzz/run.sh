@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# fuzz/run.sh [SECONDS]: builds the line-file fuzzer in build/fuzz with clang and runs it for
-# SECONDS (default 60) on a scratch copy of the seed corpus, so the committed corpus stays as it
-# is. Findings go to build/fuzz/findings/; the exit status is non-zero when there is one.
+# fuzz/run.sh [SECONDS]: builds the fuzzers in build/fuzz with clang and runs them for SECONDS
+# in all (default 60; three quarters for the line file, the rest for the records file), each on
+# a scratch copy of its seed corpus, so the committed corpus stays as it is. Findings go to
+# build/fuzz/findings/; the exit status is non-zero when there is one.
 set -euo pipefail
 
 seconds="${1:-60}"
@@ -20,17 +21,19 @@ findings="$build/findings"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DYARISMA_FUZZ=ON -DYARISMA_TESTS=OFF -DYARISMA_BENCH=OFF -DYARISMA_SDL=OFF >/dev/null
-cmake --build "$build" --target line_file_fuzz -j"$(nproc)"
-
-corpus="$(mktemp -d)"
-trap 'rm -rf "$corpus"' EXIT
-cp "$root"/fuzz/corpus/line_file/* "$corpus"/
+cmake --build "$build" --target line_file_fuzz records_fuzz -j"$(nproc)"
 mkdir -p "$findings"
 
 status=0
-"$build/fuzz/line_file_fuzz" -max_total_time="$seconds" -artifact_prefix="$findings/" \
-  -print_final_stats=1 "$corpus" || status=$?
-if [[ $status -ne 0 ]]; then
-  echo "fuzz/run.sh: finding in $findings (replay: $build/fuzz/line_file_fuzz FILE)" >&2
-fi
+fuzz() {  # fuzz NAME SECONDS
+  local corpus
+  corpus="$(mktemp -d)"
+  cp "$root"/fuzz/corpus/"${1%_fuzz}"/* "$corpus"/
+  "$build/fuzz/$1" -max_total_time="$2" -artifact_prefix="$findings/" -print_final_stats=1 \
+    "$corpus" || { status=$?; echo "fuzz/run.sh: finding in $findings (replay: $build/fuzz/$1 FILE)" >&2; }
+  rm -rf "$corpus"
+}
+records_seconds=$(( seconds / 4 > 0 ? seconds / 4 : 1 ))
+fuzz line_file_fuzz $(( seconds - records_seconds > 0 ? seconds - records_seconds : 1 ))
+fuzz records_fuzz "$records_seconds"
 exit "$status"
