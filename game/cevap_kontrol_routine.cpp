@@ -51,6 +51,10 @@ bool cevap_kontrol_routine::advance() {
 
 bool cevap_kontrol_routine::judge() {
   yonetici2& y = *owner;
+  if (y.ended()) {  // walked away while it waited: nothing left to judge
+    finish();
+    return false;
+  }
   const bool match = deger->name() == y.cevapp;
   host::Image& image = *deger->get<host::Image>();
   eski_renk = image.color();
@@ -74,6 +78,11 @@ bool cevap_kontrol_routine::pay_and_advance() {
   yonetici2& y = *owner;
   auto& engine = y.engine();
   engine.clock().set_time_scale(1);
+  if (y.ended()) {  // the game ended during the applause: its result stands
+    deger->get<host::Image>()->set_color(eski_renk);
+    finish();
+    return false;
+  }
   if (levels::in_play(y.hangi)) {
     y.time_left = 0;
     y.puan = levels::row(y.hangi).prize;
@@ -93,10 +102,12 @@ bool cevap_kontrol_routine::pay_and_advance() {
 bool cevap_kontrol_routine::lose() {
   yonetici2& y = *owner;
   deger->get<host::Image>()->set_color(eski_renk);
-  if (y.hangi <= levels::kLast) {
+  if (y.hangi <= levels::kLast && !y.ended()) {
     y.kayip_puan = levels::wrong_keep(y.hangi);
     y.txt_kayip_puan->set_text(game::kWinningsLead + std::to_string(y.kayip_puan));
     y.kayipettin_pnl->set_active(true);
+    y.show_right_answer();
+    y.ended_ = true;
   }
   finish();
   return false;

@@ -111,6 +111,8 @@ void yonetici2::prepare_jokers(int level, int index) {
 }
 
 void yonetici2::update() {
+  // A game that has ended stays as it ended: no countdown behind its panel, no new verdict.
+  if (ended_) return;
   const float left = time_left;
   if (left > 0) {
     timer_txt->set_text(std::to_string(round_half_even(left)));
@@ -119,6 +121,21 @@ void yonetici2::update() {
   } else {
     kayipettin_pnl->set_active(true);
     txt_kayip_puan->set_text(game::kTimeOutLead + std::to_string(kayip_puan));
+    show_right_answer();
+    ended_ = true;
+  }
+}
+
+void yonetici2::show_right_answer() {
+  constexpr const char* kLetters[] = {"A", "B", "C", "D"};
+  for (std::size_t i = 0; i < cevap_buttonlari.size() && i < 4; ++i) {
+    auto& button = *cevap_buttonlari[i];
+    if (button.object().name() != cevapp) continue;
+    button.target_image->set_color(host::colors::green);
+    if (dogru_cevap_txt) {
+      dogru_cevap_txt->set_text(std::string("Doğru cevap: ") + kLetters[i] + ": " + cevapp);
+    }
+    return;
   }
 }
 
@@ -180,6 +197,7 @@ void yonetici2::seyirci_panel_aktiflik() {
 void yonetici2::cekiliyorum_jokeri() {
   InterstitialReklam::Instance->GameOver();
   cekiliyorum_pnl->set_active(true);
+  ended_ = true;
 }
 
 void yonetici2::tekrar_oyna() {

@@ -48,7 +48,8 @@ class yonetici2 : public host::Component {
   Ref<host::Button> cekiliyorum_button;  // the walk-away joker; never touched
   Ref<host::Object> kayipettin_pnl;      // loss panel
   Ref<host::Label> txt_kayip_puan;
-  std::int32_t kayip_puan = 0;  // what the player keeps on a loss now
+  Ref<host::Label> dogru_cevap_txt;  // the loss panel's line naming the right option
+  std::int32_t kayip_puan = 0;       // what the player keeps on a loss now
   Ref<host::Image> timer_bar;
   float max_time = 0;  // the countdown's full length, scaled seconds
   float time_left = 0;
@@ -78,6 +79,10 @@ class yonetici2 : public host::Component {
   // pay twice and skip a level.
   bool answer_check_running() const { return answer_check_running_; }
 
+  // Once the loss or walk-away panel is shown the game is over: the countdown stops and no
+  // answer check still under way changes the result shown.
+  bool ended() const { return ended_; }
+
  private:
   friend class cevap_kontrol_routine;
   void prepare_jokers(int level, int index);
@@ -86,5 +91,8 @@ class yonetici2 : public host::Component {
   void open_panel(const Ref<host::Object>& panel, const Ref<host::Button>& joker);
   void close_panel(const Ref<host::Object>& panel);
 
+  void show_right_answer();  // after a loss: the right option lit, and named on the panel
+
   bool answer_check_running_ = false;
+  bool ended_ = false;
 };

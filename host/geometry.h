@@ -17,6 +17,17 @@ inline constexpr Color black{0, 0, 0, 1};
 inline constexpr Color clear{0, 0, 0, 0};
 }  // namespace colors
 
+// `above` laid on `below` by its opacity; the result is opaque.
+inline Color over(Color below, Color above) {
+  const float a = above.a < 0 ? 0 : (above.a > 1 ? 1 : above.a);
+  auto mix = [a](float b, float t) { return b + (t - b) * a; };
+  return {mix(below.r, above.r), mix(below.g, above.g), mix(below.b, above.b), 1};
+}
+
+// How far apart two opaque colours are to the eye, 1 to 21 (WCAG's contrast ratio); text wants
+// 4.5 or more against what is behind it.
+float contrast_ratio(Color a, Color b);
+
 struct Vec2 {
   float x = 0, y = 0;
   friend bool operator==(const Vec2&, const Vec2&) = default;

@@ -49,22 +49,36 @@ std::vector<float> split(float length, float gap, const std::vector<Span>& spans
   return sizes;
 }
 
+namespace {
+// What the pieces leave over when all are at their maximum goes into the gaps between them.
+float spread_gap(float length, float gap, const std::vector<float>& sizes) {
+  if (sizes.size() < 2) return gap;
+  float used = gap * static_cast<float>(sizes.size() - 1);
+  for (float s : sizes) used += s;
+  return used < length ? gap + (length - used) / static_cast<float>(sizes.size() - 1) : gap;
+}
+}  // namespace
+
 std::vector<Rect> rows(Rect area, float gap, const std::vector<Span>& spans) {
   std::vector<Rect> out;
+  const auto sizes = split(area.h, gap, spans);
+  const float step = spread_gap(area.h, gap, sizes);
   float y = area.y;
-  for (float h : split(area.h, gap, spans)) {
+  for (float h : sizes) {
     out.push_back({area.x, y, area.w, h});
-    y += h + gap;
+    y += h + step;
   }
   return out;
 }
 
 std::vector<Rect> columns(Rect area, float gap, const std::vector<Span>& spans) {
   std::vector<Rect> out;
+  const auto sizes = split(area.w, gap, spans);
+  const float step = spread_gap(area.w, gap, sizes);
   float x = area.x;
-  for (float w : split(area.w, gap, spans)) {
+  for (float w : sizes) {
     out.push_back({x, area.y, w, area.h});
-    x += w + gap;
+    x += w + step;
   }
   return out;
 }
@@ -101,6 +115,24 @@ void Layout::apply() {
     r.place(viewport);
     return;
   }
+}
+
+}  // namespace host
+
+namespace host {
+
+namespace {
+float luminance(Color c) {
+  auto linear = [](float v) {
+    return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+  };
+  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+}  // namespace
+
+float contrast_ratio(Color a, Color b) {
+  const float la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
 }  // namespace host

@@ -36,7 +36,8 @@ struct Span {
 };
 
 // Cuts `length` into pieces with `gap` between them. When the minimums do not fit, every piece
-// shrinks in proportion to its minimum; what a full piece cannot take goes to the others.
+// shrinks in proportion to its minimum; what a full piece cannot take goes to the others, and
+// rows and columns spread what all of them at their maximum leave over into wider gaps.
 std::vector<float> split(float length, float gap, const std::vector<Span>& spans);
 std::vector<Rect> rows(Rect area, float gap, const std::vector<Span>& spans);     // top down
 std::vector<Rect> columns(Rect area, float gap, const std::vector<Span>& spans);  // left right

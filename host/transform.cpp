@@ -34,6 +34,23 @@ void RectTransform::set_size(Vec2 size) {
     auto keep = owner_.components()[i];
     owner_.engine().guard("on_rect_size_changed", [&] { keep->on_rect_size_changed(); });
   }
+  for (std::size_t i = 0; i < owner_.children().size(); ++i) {
+    auto keep = owner_.children()[i];
+    if (keep->has_rect()) keep->rect().follow_parent();
+  }
+}
+
+void RectTransform::set_anchors(const Anchors& anchors) {
+  anchors_ = anchors;
+  follow_parent();
+}
+
+void RectTransform::follow_parent() {
+  Object* parent = owner_.parent();
+  if (!anchors_ || parent == nullptr || !parent->has_rect()) return;
+  const Rect r = anchors_->in(parent->rect().size());
+  set_position({r.x, r.y});
+  set_size({r.w, r.h});
 }
 
 namespace {

@@ -6,13 +6,17 @@ void LadderMarker::update() {
   const int level = game->hangi;
   const bool playing = level >= 1 && level <= static_cast<int>(entries.size());
   auto& rect = object().rect();
-  if (!playing) {
+  const auto& entry =
+      playing ? entries.at(static_cast<std::size_t>(level - 1))->rect() : object().rect();
+  // Also dark while the entry is folded away (the compact ladder shows a few levels only).
+  if (!playing || !(entry.scale() > 0)) {
     rect.set_scale(0);
     return;
   }
   rect.set_scale(1);
-  auto entry = entries.at(static_cast<std::size_t>(level - 1))->rect().local();
-  rect.set_position({entry.x - 6, entry.y});
+  const auto r = entry.local();
+  rect.set_position({r.x - 4, r.y});
+  rect.set_size({r.w + 8, r.h});
 }
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 // The quiz scene, built top to bottom as the player sees it: title and jokers, countdown,
 // question, the four options, the winnings line, the prize ladder, then the panels that cover
-// the stage, and the managers. Layout numbers live here only.
+// the stage, the pause cover, and the managers. Where each part goes on the screen is decided
+// by the rules of quiz_layout.cpp, from the screen's size and density.
 
 #include <array>
 #include <string>
@@ -9,17 +10,21 @@
 #include "ads/InterstitialReklam.h"
 #include "content/soru.h"
 #include "game/button_kontrol.h"
+#include "game/yonetici2.h"
 #include "game/facts.h"
 #include "game/levels.h"
-#include "game/yonetici2.h"
 #include "host/audio_source.h"
 #include "host/grid_layout.h"
 #include "host/keys.h"
+#include "host/layout.h"
+#include "host/pause.h"
 #include "scenes/countdown_pacer.h"
 #include "scenes/fill_percent.h"
 #include "scenes/fill_tint.h"
 #include "scenes/keepers.h"
 #include "scenes/ladder_marker.h"
+#include "scenes/looks.h"
+#include "scenes/quiz_layout.h"
 #include "scenes/scene_builders.h"
 #include "scenes/sound_cues.h"
 #include "scenes/stage.h"
@@ -36,28 +41,39 @@ struct Jokers {
 };
 
 // A modal panel: dims the whole stage so that nothing below it takes taps, with a box on top.
-host::Object& modal(host::Scene& s, host::Object& canvas, std::string name, Rect box_rect,
-                    std::string title, host::Object*& box) {
-  auto& panel = s.add_widget(canvas, std::move(name), {0, 0, 1280, 720});
+// Its rows are placed by the layout rules, in the order they are added.
+PanelRows modal(host::Scene& s, host::Object& canvas, std::string name, std::string title) {
+  auto& panel = s.add_widget(canvas, std::move(name), {0, 0, 10, 10});
   panel.add<host::Image>().set_color(palette::dim);
-  auto& frame = s.add_widget(panel, "Kutu", box_rect);
+  panel.rect().set_anchors({});
+  auto& frame = s.add_widget(panel, "Kutu", {0, 0, 10, 10});
   framed(frame, palette::panel, host::Shape::Rounded, palette::gold, 3);
-  auto& heading = s.add_widget(frame, "Baslik", {20, 14, box_rect.w - 40, 44});
-  auto& label = heading.add<host::Label>();
-  label.set_text(std::move(title));
+  auto& label = text_line(s, frame, "Baslik", std::move(title), 30);
   label.set_color(palette::gold);
-  label.set_size(30);
   label.set_bold(true);
-  box = &frame;
   panel.set_active(false);
-  return panel;
+  PanelRows rows;
+  rows.panel = &panel;
+  rows.box = &frame;
+  rows.rows.push_back({&label.object(), 1, 0, 0, &label, 18.0f / 17});
+  return rows;
 }
 
-host::Label& line(host::Scene& s, host::Object& parent, std::string name, Rect rect,
-                  std::string text, float size) {
-  auto& label = s.add_widget(parent, std::move(name), rect).add<host::Label>();
-  label.set_text(std::move(text));
-  label.set_size(size);
+// The panel's one control, at its bottom.
+std::shared_ptr<OptionBox> panel_button(host::Scene& s, PanelRows& p, std::string name,
+                                        std::string caption, std::string hint,
+                                        std::string_view key) {
+  auto button = std::make_shared<OptionBox>(text_button(
+      s, *p.box, std::move(name), std::move(caption), std::move(hint), palette::action));
+  button->button.shortcuts = {std::string(key)};
+  p.button = button.get();
+  return button;
+}
+
+host::Label& panel_text(host::Scene& s, PanelRows& p, std::string name, std::string text,
+                        float lines, float weight, float scale = 1) {
+  auto& label = text_line(s, *p.box, std::move(name), std::move(text), 28);
+  p.rows.push_back({&label.object(), lines, 0, weight, &label, scale});
   return label;
 }
 
@@ -65,172 +81,222 @@ host::Label& line(host::Scene& s, host::Object& parent, std::string name, Rect r
 
 void build_quiz_scene(host::Scene& s) {
   // First among the roots: a search by name meets the manager before any renamed button.
-  auto& manager = s.add_object(game::kManagerObject);
+  auto& manager = s.add_object(::game::kManagerObject);
   auto& root = canvas(s);
+  auto st = std::make_shared<QuizStage>();
+  st->root = &root;
+  manager.add<soru>();
+  auto& game = manager.add<yonetici2>();
 
-  auto& title = line(s, root, "Baslik", {24, 8, 330, 44}, "BİLGİ YARIŞMASI", 30);
+  auto& title = text_line(s, root, "Baslik", "BİLGİ YARIŞMASI", 30);
   title.set_color(palette::gold);
   title.set_bold(true);
   title.set_align(host::Align::Left);
+  st->title = &title;
 
-  // Jokers, each with its key on it.
-  Jokers jokers{
-      text_button(s, root, "YariJokeri", "50:50  [Y]", {40, 64, 150, 56}, palette::joker),
-      text_button(s, root, "TelefonJokeri", "TELEFON  [T]", {205, 64, 170, 56}, palette::joker),
-      text_button(s, root, "SeyirciJokeri", "SEYİRCİ  [S]", {390, 64, 170, 56}, palette::joker),
-      text_button(s, root, "CekilJokeri", "ÇEKİL  [K]", {575, 64, 150, 56}, palette::joker),
-  };
-  jokers.yari.button.shortcuts = {"Y"};
-  jokers.telefon.button.shortcuts = {"T"};
-  jokers.seyirci.button.shortcuts = {"S"};
-  jokers.cekil.button.shortcuts = {"K"};
+  // Jokers, each with its key on it once the player uses a keyboard.
+  auto jokers = std::make_shared<Jokers>(Jokers{
+      text_button(s, root, "YariJokeri", "50:50", "Y", palette::joker),
+      text_button(s, root, "TelefonJokeri", "TELEFON", "T", palette::joker),
+      text_button(s, root, "SeyirciJokeri", "SEYİRCİ", "S", palette::joker),
+      text_button(s, root, "CekilJokeri", "ÇEKİL", "K", palette::joker),
+  });
+  jokers->yari.button.shortcuts = {"Y"};
+  jokers->telefon.button.shortcuts = {"T"};
+  jokers->seyirci.button.shortcuts = {"S"};
+  jokers->cekil.button.shortcuts = {"K"};
+  st->jokers = {&jokers->yari, &jokers->telefon, &jokers->seyirci, &jokers->cekil};
 
-  // Countdown: the number in a ring, the bar under the jokers.
-  auto& clock = s.add_widget(root, "Sure", {800, 56, 120, 72});
+  // Countdown: the number in a ring, and a bar.
+  auto& clock = s.add_widget(root, "Sure", {0, 0, 10, 10});
   framed(clock, palette::box, host::Shape::Rounded, palette::gold, 3, false);
-  auto& timer_txt = line(s, clock, "Sayi", {0, 0, 120, 72}, "15", 44);
+  auto& timer_txt = text_line(s, clock, "Sayi", "15", 44);
   timer_txt.set_bold(true);
-  auto& bar_object = s.add_widget(root, "SureCubugu", {40, 138, 880, 14});
+  st->clock = &clock;
+  st->timer = &timer_txt;
+  auto& bar_object = s.add_widget(root, "SureCubugu", {0, 0, 10, 10});
   auto& bar = bar_object.add<host::Image>();
   bar.set_fill_direction(host::FillDirection::Horizontal);
   bar.raycast_target = false;
   bar_object.add<FillTint>();
+  st->bar = &bar_object;
 
-  auto& question = question_box(s, root, "Soru", {40, 168, 880, 176});
+  auto question = std::make_shared<QuestionBox>(question_box(s, root, "Soru"));
+  st->question = question.get();
   // A safe amount reached: a notice over the question for a moment.
-  auto& notice_object = s.add_widget(root, "Garanti", {250, 226, 460, 64});
+  auto& notice_object = s.add_widget(root, "Garanti", {0, 0, 10, 10});
   framed(notice_object, palette::panel, host::Shape::Rounded, palette::gold, 3, false);
   auto& notice = notice_object.add<host::Label>();
   notice.set_color(palette::gold);
-  notice.set_size(34);
   notice.set_bold(true);
+  st->notice = &notice;
 
-  // The four options, two by two; the grid sizes the cells from the space it has.
+  // The four options; the grid sizes its cells once at start, the layout places the boxes.
   auto& answers = s.add_widget(root, "Cevaplar", {40, 362, 880, 200});
   auto& grid = answers.add<host::GridLayout>();
   grid.constraint = host::GridConstraint::FixedColumnCount;
   grid.set_constraint_count(2);
   grid.spacing = {24, 20};
   add_answer_grid_sizing(answers);
-  std::array<OptionBox, 4> boxes{
-      option_box(s, answers, "Cevap_A", "A", {0, 0, 428, 90}),
-      option_box(s, answers, "Cevap_B", "B", {0, 0, 428, 90}),
-      option_box(s, answers, "Cevap_C", "C", {0, 0, 428, 90}),
-      option_box(s, answers, "Cevap_D", "D", {0, 0, 428, 90}),
-  };
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    boxes[i].button.shortcuts.push_back(std::to_string(i + 1));
+  st->answers = &answers;
+  auto boxes = std::make_shared<std::array<OptionBox, 4>>(std::array<OptionBox, 4>{
+      option_box(s, answers, "Cevap_A", "A"),
+      option_box(s, answers, "Cevap_B", "B"),
+      option_box(s, answers, "Cevap_C", "C"),
+      option_box(s, answers, "Cevap_D", "D"),
+  });
+  for (std::size_t i = 0; i < boxes->size(); ++i) {
+    (*boxes)[i].button.shortcuts.push_back(std::to_string(i + 1));
+    (*boxes)[i].object.get<OptionLook>()->checking = [g = host::ref_to(game)] {
+      return g && g->answer_check_running();
+    };
+    st->options[i] = &(*boxes)[i];
   }
 
-  auto& winnings = line(s, root, "Kazanc", {40, 590, 880, 44}, "", 28);
+  auto& winnings = text_line(s, root, "Kazanc", "", 28);
   winnings.set_color(palette::gold);
   winnings.set_bold(true);
+  st->winnings = &winnings;
 
-  // The prize ladder, level 1 at the bottom; safe amounts in gold.
-  auto& ladder = s.add_widget(root, "Odul", {960, 64, 296, 600});
-  framed(ladder, palette::box, host::Shape::Rounded, palette::frame, 2, false);
-  auto& marker_object = s.add_widget(ladder, "Isik", {0, 0, 284, 46});
+  // The prize ladder, level 1 at the bottom; safe amounts in gold. Where the screen is short
+  // it folds into a strip that opens on a tap.
+  auto& ladder = s.add_widget(root, "Odul", {0, 0, 10, 10});
+  auto& ladder_image = framed(ladder, palette::ladder, host::Shape::Rounded, palette::frame, 2);
+  auto& ladder_button = ladder.add<host::Button>();
+  ladder_button.target_image = host::ref_to(ladder_image);
+  auto& strip = ladder.add<LadderStrip>();
+  strip.game = host::ref_to(game);
+  ladder_button.bind(host::ref_to(strip), "ac_kapa");
+  st->ladder = &strip;
+  auto& marker_object = s.add_widget(ladder, "Isik", {0, 0, 10, 10});
   framed(marker_object, {1.0f, 0.55f, 0.0f, 0.55f}, host::Shape::Hexagon, host::colors::clear, 0,
          false);
   auto& marker = marker_object.add<LadderMarker>();
   std::vector<host::Ref<host::Label>> paralar;
   for (int level = 1; level <= levels::kLast; ++level) {
-    const float y = 600 - 48.0f * static_cast<float>(level) - 6;
-    auto& entry = s.add_widget(ladder, "Seviye" + std::to_string(level), {12, y, 272, 46});
+    auto& entry = s.add_widget(ladder, "Seviye" + std::to_string(level), {0, 0, 10, 10});
     const bool safe = levels::is_safe(level);
     // The amount is the ladder label the game colours; the level number stays as it is.
     auto& amount = entry.add<host::Label>();
     amount.set_text(levels::ladder_label(level));
-    amount.set_size(26);
     amount.set_align(host::Align::Right);
     amount.set_color(safe ? palette::gold : host::colors::white);
     amount.set_bold(safe);
-    auto& number = line(s, entry, "No", {14, 0, 50, 46}, std::to_string(level), 24);
+    auto& number = text_line(s, entry, "No", std::to_string(level), 24);
     number.set_align(host::Align::Left);
     number.set_color(palette::frame);
+    number.object().rect().set_anchors({{0, 0}, {0.3f, 1}, 4, 0, 0, 0});
     paralar.push_back(host::ref_to(amount));
     marker.entries.push_back(entry.ref());
+    strip.entries.push_back(entry.ref());
+    st->ladder_amounts.push_back(&amount);
+    st->ladder_numbers.push_back(&number);
   }
 
   // Panels, later ones above earlier ones: a loss must show over an open joker panel.
-  host::Object* box = nullptr;
-  auto& telefon_panel =
-      modal(s, root, "TelefonPaneli", {290, 190, 700, 320}, "TELEFON JOKERİ", box);
-  auto& telefon_text = line(s, *box, "Mesaj", {40, 80, 620, 140}, "", 30);
-  auto telefon_kapat =
-      text_button(s, *box, "Kapat", "KAPAT  [Esc]", {250, 244, 200, 56}, palette::action);
-  telefon_kapat.button.shortcuts = {host::keys::kEscape};
+  auto telefon = modal(s, root, "TelefonPaneli", "TELEFON JOKERİ");
+  auto& telefon_text = panel_text(s, telefon, "Mesaj", "", 3, 1);
+  auto telefon_kapat = std::make_shared<OptionBox>(
+      text_button(s, *telefon.box, "Kapat", "KAPAT", "Esc", palette::action));
+  telefon_kapat->button.shortcuts = {host::keys::kEscape};
+  telefon.button = telefon_kapat.get();
 
-  auto& seyirci_panel =
-      modal(s, root, "SeyirciPaneli", {290, 120, 700, 470}, "SEYİRCİ JOKERİ", box);
+  auto seyirci = modal(s, root, "SeyirciPaneli", "SEYİRCİ JOKERİ");
+  // The bars do not add up to a whole: each is how many thought that option right.
+  panel_text(s, seyirci, "Aciklama", "Her şıkkı doğru bulan seyircilerin oranı", 2, 0, 0.85f);
+  auto& columns = s.add_widget(*seyirci.box, "Cubuklar", {0, 0, 10, 10});
+  seyirci.rows.push_back({&columns, 0, 120, 1});
+  st->bars = &columns;
   std::vector<host::Ref<host::Image>> barlar;
   constexpr std::array<const char*, 4> kLetters{"A", "B", "C", "D"};
-  for (std::size_t i = 0; i < kLetters.size(); ++i) {
-    const float x = 95 + 140.0f * static_cast<float>(i);
-    auto& well = s.add_widget(*box, std::string("Sutun") + kLetters[i], {x, 100, 90, 236});
+  for (const char* letter : kLetters) {
+    auto& share = text_line(s, columns, std::string("Oran") + letter, "", 24);
+    auto& well = s.add_widget(columns, std::string("Sutun") + letter, {0, 0, 10, 10});
     framed(well, palette::box, host::Shape::Rectangle, palette::frame, 2);
-    auto& fill = s.add_widget(well, "Cubuk", {4, 4, 82, 228}).add<host::Image>();
+    auto& fill_object = s.add_widget(well, "Cubuk", {0, 0, 10, 10});
+    fill_object.rect().set_anchors({{0, 0}, {1, 1}, 4, 4, 4, 4});
+    auto& fill = fill_object.add<host::Image>();
     fill.set_color(palette::gold);
     fill.set_fill_direction(host::FillDirection::Vertical);
     barlar.push_back(host::ref_to(fill));
-    auto& share = line(s, *box, std::string("Oran") + kLetters[i], {x - 10, 64, 110, 34}, "", 24);
     share.object().add<FillPercent>().bar = host::ref_to(fill);
-    line(s, *box, std::string("Harf") + kLetters[i], {x, 340, 90, 40}, kLetters[i], 30)
-        .set_bold(true);
+    auto& mark = text_line(s, columns, std::string("Harf") + letter, letter, 30);
+    mark.set_bold(true);
+    st->bar_columns.push_back({&share.object(), &well, &mark.object()});
   }
-  auto seyirci_kapat =
-      text_button(s, *box, "Kapat", "KAPAT  [Esc]", {250, 396, 200, 56}, palette::action);
-  seyirci_kapat.button.shortcuts = {host::keys::kEscape};
+  auto seyirci_kapat = std::make_shared<OptionBox>(
+      text_button(s, *seyirci.box, "Kapat", "KAPAT", "Esc", palette::action));
+  seyirci_kapat->button.shortcuts = {host::keys::kEscape};
+  seyirci.button = seyirci_kapat.get();
 
-  auto& cekil_panel =
-      modal(s, root, "CekilPaneli", {290, 200, 700, 300}, "YARIŞMADAN ÇEKİLDİNİZ", box);
-  line(s, *box, "Mesaj", {40, 76, 620, 100},
-       "Kazandığınız para ekranın altında yazıyor. Tebrikler!", 28);
-  auto& cekil_best = add_best_line(s, *box, {40, 168, 620, 36});
-  auto cekil_tekrar = text_button(s, *box, "TekrarOyna", "TEKRAR OYNA  [Enter]",
-                                  {200, 210, 300, 60}, palette::action);
-  cekil_tekrar.button.shortcuts = {host::keys::kReturn};
+  auto cekil = modal(s, root, "CekilPaneli", "YARIŞMADAN ÇEKİLDİNİZ");
+  auto& cekil_amount = panel_text(s, cekil, "Tutar", "", 1, 0, 1.15f);
+  cekil_amount.set_bold(true);
+  cekil_amount.object().add<WalkAwayAmount>().game = host::ref_to(game);
+  panel_text(s, cekil, "Mesaj", "Ödülünüzü alıp yarışmadan çekildiniz. Tebrikler!", 2, 1);
+  auto& cekil_best = panel_text(s, cekil, "EnIyi", "", 1, 0, 0.85f);
+  cekil_best.set_color(palette::gold);
+  auto cekil_tekrar =
+      panel_button(s, cekil, "TekrarOyna", "TEKRAR OYNA", "Enter", host::keys::kReturn);
+  cekil.over_options = true;
 
-  auto& kayip_panel = modal(s, root, "KaybettinPaneli", {290, 200, 700, 300}, "OYUN BİTTİ", box);
-  auto& txt_kayip_puan = line(s, *box, "Mesaj", {40, 76, 620, 100}, "", 30);
-  auto& kayip_best = add_best_line(s, *box, {40, 168, 620, 36});
-  auto kayip_tekrar = text_button(s, *box, "TekrarOyna", "TEKRAR OYNA  [Enter]",
-                                  {200, 210, 300, 60}, palette::action);
-  kayip_tekrar.button.shortcuts = {host::keys::kReturn};
+  auto kayip = modal(s, root, "KaybettinPaneli", "OYUN BİTTİ");
+  auto& txt_kayip_puan = panel_text(s, kayip, "Mesaj", "", 2, 1);
+  auto& dogru_txt = panel_text(s, kayip, "DogruCevap", "", 2, 1);
+  auto& kayip_best = panel_text(s, kayip, "EnIyi", "", 1, 0, 0.85f);
+  kayip_best.set_color(palette::gold);
+  auto kayip_tekrar =
+      panel_button(s, kayip, "TekrarOyna", "TEKRAR OYNA", "Enter", host::keys::kReturn);
+  kayip.over_options = true;
+  // Lighter than the joker panels: the board behind shows the right option lit.
+  kayip.panel->get<host::Image>()->set_color({0, 0, 0.05f, 0.6f});
 
   // Above the panels: sound can be switched off whatever is open.
-  add_speaker(s, root, {736, 64, 56, 56});
+  st->speaker = &add_speaker(s, root);
+
+  // Paused: over everything, until a tap or a key.
+  const PauseCover pause = pause_cover(s, root);
+  st->pause = &pause.object;
+  st->pause_title = &pause.title;
+  st->pause_text = &pause.text;
+
+  st->panels = {telefon, seyirci, cekil, kayip};
+  auto& layout = root.add<host::Layout>();
+  add_quiz_layout(layout, st);
+  // The boxes the stage points to live as long as its rules.
+  st->keep = {jokers, question, boxes, telefon_kapat, seyirci_kapat, cekil_tekrar, kayip_tekrar};
 
   // The manager object and its controller, wired to everything above.
-  manager.add<soru>();
-  auto& game = manager.add<yonetici2>();
   auto& audio_source = manager.add<host::AudioSource>();
   manager.add<CountdownPacer>().game = host::ref_to(game);
   marker.game = host::ref_to(game);
 
-  game.soru_txt = host::ref_to(question);
-  game.sorua_txt = host::ref_to(boxes[0].label);
-  game.sorub_txt = host::ref_to(boxes[1].label);
-  game.soruc_txt = host::ref_to(boxes[2].label);
-  game.sorud_txt = host::ref_to(boxes[3].label);
+  game.soru_txt = host::ref_to(question->label);
+  game.sorua_txt = host::ref_to((*boxes)[0].label);
+  game.sorub_txt = host::ref_to((*boxes)[1].label);
+  game.soruc_txt = host::ref_to((*boxes)[2].label);
+  game.sorud_txt = host::ref_to((*boxes)[3].label);
   game.paralar = paralar;
-  game.yari_jokr = host::ref_to(jokers.yari.button);
-  for (auto& b : boxes) {
+  game.yari_jokr = host::ref_to(jokers->yari.button);
+  for (auto& b : *boxes) {
     game.cevap_buttonlari.push_back(host::ref_to(b.button));
     auto& check = b.object.add<button_kontrol>();
+    // The locked-in look first: it locks only a tap the check will take.
+    b.button.bind(b.object.get<OptionLook>(), "kilitle");
     b.button.bind(host::ref_to(check), "tikla");
   }
   game.telefon_text = host::ref_to(telefon_text);
-  game.telefon_panel = telefon_panel.ref();
-  game.telefon_button = host::ref_to(jokers.telefon.button);
-  game.seyirci_panel = seyirci_panel.ref();
-  game.seyirci_button = host::ref_to(jokers.seyirci.button);
+  game.telefon_panel = telefon.panel->ref();
+  game.telefon_button = host::ref_to(jokers->telefon.button);
+  game.seyirci_panel = seyirci.panel->ref();
+  game.seyirci_button = host::ref_to(jokers->seyirci.button);
   game.barlar = barlar;
-  game.cekiliyorum_pnl = cekil_panel.ref();
+  game.cekiliyorum_pnl = cekil.panel->ref();
   game.txt_puan = host::ref_to(winnings);
-  game.cekiliyorum_button = host::ref_to(jokers.cekil.button);
-  game.kayipettin_pnl = kayip_panel.ref();
+  game.cekiliyorum_button = host::ref_to(jokers->cekil.button);
+  game.kayipettin_pnl = kayip.panel->ref();
   game.txt_kayip_puan = host::ref_to(txt_kayip_puan);
+  game.dogru_cevap_txt = host::ref_to(dogru_txt);
   game.timer_bar = host::ref_to(bar);
   game.timer_txt = host::ref_to(timer_txt);
   game.ahh = {"ahh"};
@@ -240,14 +306,14 @@ void build_quiz_scene(host::Scene& s) {
   game.telefon = {"telefon"};
 
   auto self = host::ref_to(game);
-  jokers.yari.button.bind(self, "yari_jokeri");
-  jokers.telefon.button.bind(self, "telefon_jokeri");
-  jokers.seyirci.button.bind(self, "seyirci_jokeri");
-  jokers.cekil.button.bind(self, "cekiliyorum_jokeri");
-  telefon_kapat.button.bind(self, "telefon_panel_aktiflik");
-  seyirci_kapat.button.bind(self, "seyirci_panel_aktiflik");
-  cekil_tekrar.button.bind(self, "tekrar_oyna");
-  kayip_tekrar.button.bind(self, "tekrar_oyna");
+  jokers->yari.button.bind(self, "yari_jokeri");
+  jokers->telefon.button.bind(self, "telefon_jokeri");
+  jokers->seyirci.button.bind(self, "seyirci_jokeri");
+  jokers->cekil.button.bind(self, "cekiliyorum_jokeri");
+  telefon_kapat->button.bind(self, "telefon_panel_aktiflik");
+  seyirci_kapat->button.bind(self, "seyirci_panel_aktiflik");
+  cekil_tekrar->button.bind(self, "tekrar_oyna");
+  kayip_tekrar->button.bind(self, "tekrar_oyna");
 
   // After the controller on the same object: each frame it hears what the game has just done.
   auto& cues = manager.add<SoundCues>();

@@ -4,6 +4,7 @@
 #include "ads/InterstitialReklam.h"
 #include "host/animator.h"
 #include "host/grid_layout.h"
+#include "host/layout.h"
 #include "scenes/keepers.h"
 #include "scenes/scenes.h"
 #include "scenes/stage.h"
@@ -36,32 +37,44 @@ void add_answer_grid_sizing(host::Object& grid) {
   grid.add<GridTest>();
 }
 
-void add_speaker(host::Scene& s, host::Object& parent, host::Rect rect) {
-  auto speaker = stage::text_button(s, parent, "Ses", "", rect, stage::palette::joker);
+host::Object& add_speaker(host::Scene& s, host::Object& parent) {
+  auto speaker = stage::text_button(s, parent, "Ses", "", "", stage::palette::joker);
   speaker.button.shortcuts = {"M"};
   auto& mute = speaker.object.add<MuteButton>();
   speaker.button.bind(host::ref_to(mute), "toggle");
-  // A speaker drawn from a box, a cone and its sound waves, left of the centre.
-  const float unit = rect.h / 56;
-  auto& body =
-      s.add_widget(speaker.object, "Govde", {rect.w * 0.18f, rect.h * 0.38f, 8 * unit, 14 * unit});
+  // A speaker drawn from a box, a cone and its sound waves, left of the centre; its parts are
+  // tied to the button's rectangle, their sizes set by place_speaker.
+  auto& body = s.add_widget(speaker.object, "Govde", {0, 0, 10, 10});
+  body.rect().set_anchors({{0.18f, 0.38f}, {0.18f + 8.0f / 56, 0.38f + 14.0f / 56}});
   auto& body_image = body.add<host::Image>();
   body_image.raycast_target = false;
-  auto cone = [&](const char* name, const char* glyph, host::Rect r,
+  auto cone = [&](const char* name, const char* glyph, host::Anchors at,
                   host::Color color) -> host::Object& {
-    auto& object = s.add_widget(speaker.object, name, r);
+    auto& object = s.add_widget(speaker.object, name, {0, 0, 10, 10});
+    object.rect().set_anchors(at);
     auto& label = object.add<host::Label>();
     label.set_text(glyph);
-    label.set_size(30 * unit);
     label.set_color(color);
     label.set_wrap(false);
     return object;
   };
-  cone("Koni", "◀", {rect.w * 0.18f, 0, rect.w * 0.4f, rect.h}, host::colors::white);
-  mute.waves =
-      cone("Dalga", ")", {rect.w * 0.55f, 0, rect.w * 0.3f, rect.h}, host::colors::white).ref();
-  mute.cross = cone("Carpi", "╲", {0, 0, rect.w, rect.h}, {1.0f, 0.25f, 0.2f, 1}).ref();
-  mute.cross->get<host::Label>()->set_size(44 * unit);
+  cone("Koni", "◀", {{0.18f, 0}, {0.58f, 1}}, host::colors::white);
+  mute.waves = cone("Dalga", ")", {{0.55f, 0}, {0.85f, 1}}, host::colors::white).ref();
+  mute.cross = cone("Carpi", "╲", {}, {1.0f, 0.25f, 0.2f, 1}).ref();
+  return speaker.object;
+}
+
+void place_speaker(host::Object& speaker, host::Rect r) {
+  host::layout::place(speaker, r);
+  const float unit = r.h / 56;
+  for (const auto& part : speaker.children()) {
+    auto label = part->get<host::Label>();
+    if (!label) continue;
+    // Drawn marks rather than text: they take the size the button gives them.
+    const float size = (part->name() == "Carpi" ? 44 : 30) * unit;
+    label->set_size(size);
+    label->set_min_size(size);
+  }
 }
 
 host::Label& add_best_line(host::Scene& s, host::Object& box, host::Rect rect) {

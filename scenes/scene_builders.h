@@ -16,8 +16,9 @@ void add_interstitial(host::Object& carrier);
 // Sizes the answer grid's cells from the grid's own rectangle.
 void add_answer_grid_sizing(host::Object& grid);
 
-// The speaker button that turns sound off and on (key M), at `rect` of `parent`.
-void add_speaker(host::Scene& scene, host::Object& parent, host::Rect rect);
+// The speaker button that turns sound off and on (key M); the layout places it (place_speaker).
+host::Object& add_speaker(host::Scene& scene, host::Object& parent);
+void place_speaker(host::Object& speaker, host::Rect canvas_rect);
 
 // A line under an ending's message for the best result so far; filled when a game ends.
 host::Label& add_best_line(host::Scene& scene, host::Object& box, host::Rect rect);

@@ -1,6 +1,68 @@
 #include "scenes/stage.h"
 
+#include <algorithm>
+
+#include "host/layout.h"
+#include "host/pause.h"
+#include "host/engine.h"
+
 namespace scenes::stage {
+
+namespace {
+// How far a pointed box's ends reach in, as the painters draw them.
+float point_of(host::Rect r) {
+  return std::min(0.35f * r.h, 0.25f * r.w);
+}
+}  // namespace
+
+float text_unit(const host::Viewport& v) {
+  return host::layout::clamp(v.shorter() / 360, 1, 3);
+}
+
+using palette::ink;
+
+host::Color readable_on(host::Color background, host::Color designed) {
+  const host::Color bg = host::over(palette::night, background);
+  if (host::contrast_ratio(designed, bg) >= 4.5f) return designed;
+  return host::contrast_ratio(ink, bg) >= host::contrast_ratio(host::colors::white, bg)
+             ? ink
+             : host::colors::white;
+}
+
+void ReadableText::start() {
+  designed_.clear();
+  for (const auto& l : labels) designed_.push_back(l->color());
+}
+
+void ReadableText::update() {
+  const host::Color bg = image->color();
+  for (std::size_t i = 0; i < labels.size() && i < designed_.size(); ++i) {
+    labels[i]->set_color(readable_on(bg, designed_[i]));
+  }
+}
+
+void KeyHint::update() {
+  auto label = object().get<host::Label>();
+  label->set_text(engine().keyboard_used() ? caption + " " + key : caption);
+}
+
+OptionLook::OptionLook() {
+  // Bound before the answer check's own binding: a tap the check ignores locks nothing.
+  expose("kilitle", [this] {
+    if (checking && !checking()) locked_ = true;
+  });
+}
+
+void OptionLook::update() {
+  const host::Color c = image->color();
+  const bool right = c == host::colors::green, wrong = c == host::colors::red;
+  if (right || wrong || !checking || !checking()) locked_ = false;
+  mark->set_text(right ? "✓\nDOĞRU" : wrong ? "✗\nYANLIŞ" : letter + ":");
+  image->set_outline(locked_ ? palette::gold : palette::frame);
+  image->set_outline_width(locked_ ? 6.0f : 3.0f);
+  text->set_color(readable_on(c, host::colors::white));
+  mark->set_color(readable_on(c, palette::gold));
+}
 
 host::Image& framed(host::Object& object, host::Color fill, host::Shape shape, host::Color outline,
                     float outline_width, bool blocks) {
@@ -21,50 +83,111 @@ host::Object& canvas(host::Scene& scene, std::string name) {
   return root;
 }
 
-host::Label& question_box(host::Scene& scene, host::Object& parent, std::string name,
-                          host::Rect rect) {
-  auto& box = scene.add_widget(parent, std::move(name), rect);
-  framed(box, palette::box, host::Shape::Hexagon, palette::frame, 3, false);
-  auto& text = scene.add_widget(box, "Metin", {40, 10, rect.w - 80, rect.h - 20});
-  auto& label = text.add<host::Label>();
-  label.set_size(30);
+host::Label& text_line(host::Scene& scene, host::Object& parent, std::string name, std::string text,
+                       float size, float min_size) {
+  auto& label = scene.add_widget(parent, std::move(name), {0, 0, 10, 10}).add<host::Label>();
+  label.set_text(std::move(text));
+  set_text_size(label, size, min_size);
   return label;
 }
 
-OptionBox option_box(host::Scene& scene, host::Object& parent, std::string name, std::string letter,
-                     host::Rect rect) {
-  auto& box = scene.add_widget(parent, std::move(name), rect);
+void set_text_size(host::Label& label, float size, float min_size) {
+  label.set_size(size);
+  label.set_min_size(min_size > 0 ? std::min(min_size, size) : size);
+}
+
+QuestionBox question_box(host::Scene& scene, host::Object& parent, std::string name) {
+  auto& box = scene.add_widget(parent, std::move(name), {0, 0, 10, 10});
+  framed(box, palette::box, host::Shape::Hexagon, palette::frame, 3, false);
+  auto& label = text_line(scene, box, "Metin", "", 30, host::layout::kBodyText);
+  return {box, label};
+}
+
+void place(const QuestionBox& box, host::Rect r) {
+  host::layout::place(box.object, r);
+  const float inset = point_of(r) * 0.8f + 6;
+  box.label.object().rect().set_anchors({{0, 0}, {1, 1}, inset, 4, inset, 4});
+}
+
+OptionBox option_box(host::Scene& scene, host::Object& parent, std::string name,
+                     std::string letter) {
+  auto& box = scene.add_widget(parent, std::move(name), {0, 0, 10, 10});
   auto& image = framed(box, palette::box, host::Shape::Hexagon, palette::frame, 3);
   auto& button = box.add<host::Button>();
   button.target_image = host::ref_to(image);
   button.shortcuts = {letter};
   // The option text comes first below the button: it is what the 50:50 joker clears.
-  auto& text = scene.add_widget(box, "Metin", {80, 0, rect.w - 100, rect.h});
-  auto& label = text.add<host::Label>();
-  label.set_size(26);
+  auto& label = text_line(scene, box, "Metin", "", 26, host::layout::kBodyText);
   label.set_align(host::Align::Left);
-  auto& mark = scene.add_widget(box, "Harf", {30, 0, 50, rect.h});
-  auto& letter_label = mark.add<host::Label>();
-  letter_label.set_text(letter + ":");
+  auto& letter_label = text_line(scene, box, "Harf", letter + ":", 26);
   letter_label.set_color(palette::gold);
-  letter_label.set_size(26);
   letter_label.set_bold(true);
-  letter_label.set_align(host::Align::Left);
-  return {box, button, image, label};
+  auto& look = box.add<OptionLook>();
+  look.letter = letter;
+  look.image = host::ref_to(image);
+  look.text = host::ref_to(label);
+  look.mark = host::ref_to(letter_label);
+  return {box, button, image, label, letter_label};
+}
+
+void place(const OptionBox& box, host::Rect r) {
+  host::layout::place(box.object, r);
+  // The letter's place holds the verdict too: "✗" over "YANLIŞ" at the smallest size.
+  const float point = point_of(r), slot = 56;
+  box.letter.object().rect().set_anchors(
+      {{0, 0}, {0, 1}, point * 0.6f, 2, -(point * 0.6f + slot), 2});
+  box.label.object().rect().set_anchors(
+      {{0, 0}, {1, 1}, point * 0.6f + slot + 4, 2, point * 0.8f + 2, 2});
 }
 
 OptionBox text_button(host::Scene& scene, host::Object& parent, std::string name,
-                      std::string caption, host::Rect rect, host::Color color) {
-  auto& box = scene.add_widget(parent, std::move(name), rect);
+                      std::string caption, std::string key, host::Color color) {
+  auto& box = scene.add_widget(parent, std::move(name), {0, 0, 10, 10});
   auto& image = framed(box, color, host::Shape::Rounded, palette::frame, 2);
   auto& button = box.add<host::Button>();
   button.target_image = host::ref_to(image);
-  auto& text = scene.add_widget(box, "Metin", {6, 0, rect.w - 12, rect.h});
-  auto& label = text.add<host::Label>();
-  label.set_text(std::move(caption));
-  label.set_size(22);
+  auto& label = text_line(scene, box, "Metin", caption, 22);
   label.set_bold(true);
-  return {box, button, image, label};
+  label.object().rect().set_anchors({{0, 0}, {1, 1}, 4, 2, 4, 2});
+  if (!key.empty()) {
+    auto& hint = label.object().add<KeyHint>();
+    hint.caption = std::move(caption);
+    hint.key = "[" + key + "]";
+  }
+  auto& readable = box.add<ReadableText>();
+  readable.image = host::ref_to(image);
+  readable.labels = {host::ref_to(label)};
+  return {box, button, image, label, label};
+}
+
+void place_button(const OptionBox& box, host::Rect r) {
+  host::layout::place(box.object, r);
+}
+
+PauseCover pause_cover(host::Scene& scene, host::Object& root) {
+  auto& cover = scene.add_widget(root, "Duraklatildi", {0, 0, 10, 10});
+  cover.rect().set_anchors({});
+  cover.add<host::Image>().set_color({0, 0, 0.05f, 0.85f});
+  auto& title = text_line(scene, cover, "Baslik", "DURAKLATILDI", 40);
+  title.set_color(palette::gold);
+  title.set_bold(true);
+  auto& text =
+      text_line(scene, cover, "Mesaj", "Devam etmek için ekrana dokunun ya da bir tuşa basın.", 24);
+  cover.add<host::ShownWhilePaused>();
+  return {cover, title, text};
+}
+
+void place_pause(const PauseCover& cover, const host::Viewport& v) {
+  namespace L = host::layout;
+  const float u = L::clamp(v.shorter() / 360, 1, 3);
+  set_text_size(cover.title, 26 * u, 16);
+  set_text_size(cover.text, 17 * u, L::kMinText);
+  const float w = std::min(v.width - 32, 340 * u);
+  const float th = 26 * u * 1.17f, xh = 3 * 17 * u * 1.17f;
+  const host::Rect box{(v.width - w) / 2, (v.height - th - xh - 16) / 2, w, th + xh + 16};
+  const auto rows = L::rows(box, 8, {{th, 0}, {xh, 1}});
+  L::place(cover.title.object(), rows[0]);
+  L::place(cover.text.object(), rows[1]);
 }
 
 }  // namespace scenes::stage

@@ -1,13 +1,18 @@
 #pragma once
 // The look of the quiz stage, shared by the scenes that show a question: colours, the framed
-// question box and the pointed option boxes. Layout numbers of a scene stay in that scene.
+// question box, the pointed option boxes and the rounded buttons, each with the parts inside it
+// placed from the box's own size (place_*), so a scene's layout rules only place the boxes.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "host/button.h"
+#include "host/component.h"
 #include "host/image.h"
 #include "host/label.h"
 #include "host/scene.h"
+#include "host/viewport.h"
 
 namespace scenes::stage {
 
@@ -20,32 +25,100 @@ inline constexpr host::Color joker{0.10f, 0.22f, 0.55f, 1};   // unused joker bu
 inline constexpr host::Color dim{0.0f, 0.0f, 0.05f, 0.78f};   // behind a modal panel
 inline constexpr host::Color panel{0.06f, 0.12f, 0.40f, 1};   // a panel's own box
 inline constexpr host::Color action{0.05f, 0.45f, 0.25f, 1};  // play-again and friends
+inline constexpr host::Color ladder{0.01f, 0.03f, 0.14f, 1};  // dark enough for red amounts
+inline constexpr host::Color ink{0.02f, 0.03f, 0.10f, 1};     // text on light colours
 }  // namespace palette
+
+// Text sizes follow the screen: 1 on a 360 dp phone, growing with the shorter side.
+float text_unit(const host::Viewport& v);
+
+// The colour a text takes on `background`: its own where that reads (4.5:1), else dark ink or
+// white, whichever reads better.
+host::Color readable_on(host::Color background, host::Color designed);
+
+class ReadableText : public host::Component {
+ public:
+  host::Ref<host::Image> image;
+  std::vector<host::Ref<host::Label>> labels;
+
+  void start() override;
+  void update() override;
+
+ private:
+  std::vector<host::Color> designed_;
+};
+
+class KeyHint : public host::Component {
+ public:
+  std::string caption, key;
+
+  void awake() override { update(); }
+  void update() override;
+};
+
+class OptionLook : public host::Component {
+ public:
+  std::string letter;
+  host::Ref<host::Image> image;
+  host::Ref<host::Label> text, mark;
+  std::function<bool()> checking;  // whether an answer is being judged; empty: never locks
+
+  OptionLook();
+  void update() override;
+  bool locked() const { return locked_; }
+
+ private:
+  bool locked_ = false;
+};
+
 
 // A shape with a frame around it. A decoration (blocks = false) lets taps through.
 host::Image& framed(host::Object& object, host::Color fill, host::Shape shape, host::Color outline,
                     float outline_width, bool blocks = true);
 
-// The full-canvas root of a scene, painted in the night colour.
+// The root of a scene, painted in the night colour; the scene's layout sizes it to the screen.
 host::Object& canvas(host::Scene& scene, std::string name = "Canvas");
 
-// A framed hexagon holding a centred, wrapping label; returns the label.
-host::Label& question_box(host::Scene& scene, host::Object& parent, std::string name,
-                          host::Rect rect);
+// A label on an object of its own. `min_size` 0: it does not shrink.
+host::Label& text_line(host::Scene& scene, host::Object& parent, std::string name, std::string text,
+                       float size, float min_size = 12);
+
+// Text sizes follow the screen: `unit` is 1 on a small phone and grows with the shorter side.
+void set_text_size(host::Label& label, float size, float min_size);
+
+struct QuestionBox {
+  host::Object& object;
+  host::Label& label;
+};
+QuestionBox question_box(host::Scene& scene, host::Object& parent, std::string name);
+void place(const QuestionBox& box, host::Rect canvas_rect);
 
 struct OptionBox {
   host::Object& object;  // carries the button; its name becomes the option text at run time
   host::Button& button;
-  host::Image& image;  // the button's target image
-  host::Label& label;  // the first label below the button: the option text
+  host::Image& image;   // the button's target image
+  host::Label& label;   // the first label below the button: the option text
+  host::Label& letter;  // "A:", or the verdict (see OptionLook)
 };
 
 // A pointed option box: "A:" in gold at its left, the option text after it.
-OptionBox option_box(host::Scene& scene, host::Object& parent, std::string name, std::string letter,
-                     host::Rect rect);
+OptionBox option_box(host::Scene& scene, host::Object& parent, std::string name,
+                     std::string letter);
+void place(const OptionBox& box, host::Rect canvas_rect);
 
-// A plain rounded button with a caption, for joker and panel controls.
+// A rounded button with a caption; `key` is the key hint ("Y", "Enter") shown after the
+// caption once the player has used a keyboard. Its text stays readable whatever its colour.
 OptionBox text_button(host::Scene& scene, host::Object& parent, std::string name,
-                      std::string caption, host::Rect rect, host::Color color);
+                      std::string caption, std::string key, host::Color color);
+void place_button(const OptionBox& box, host::Rect canvas_rect);
+
+// What a paused game shows over everything, until a tap or a key (host::ShownWhilePaused).
+struct PauseCover {
+  host::Object& object;
+  host::Label& title;
+  host::Label& text;
+};
+PauseCover pause_cover(host::Scene& scene, host::Object& root);
+void place_pause(const PauseCover& cover, const host::Viewport& v);
 
 }  // namespace scenes::stage

@@ -1,34 +1,95 @@
-// The win screen: congratulations with a fanfare, the best result, play again, quit.
+// The win screen: congratulations with a fanfare, the best result, play again, quit. Laid out for the screen it is on: the box
+// below the banner, its two buttons side by side where they fit and one above the other where
+// they do not.
+
+#include <memory>
 
 #include "game/levels.h"
 #include "game/second.h"
 #include "host/audio_source.h"
 #include "host/keys.h"
+#include "host/layout.h"
 #include "scenes/keepers.h"
 #include "scenes/scene_builders.h"
 #include "scenes/stage.h"
 
 namespace scenes {
 
+namespace {
+
+struct WinStage {
+  host::Object* root;
+  host::Object* box;
+  host::Label* title;
+  host::Label* text;
+  host::Label* best;  // room for the records line
+  std::shared_ptr<stage::OptionBox> again, quit;
+  std::shared_ptr<stage::PauseCover> pause;
+  host::Object* speaker;
+};
+
+void place(WinStage& w, const host::Viewport& v) {
+  namespace L = host::layout;
+  const float u = stage::text_unit(v);
+  L::place(*w.root, {0, 0, v.width, v.height});
+  const float m = L::clamp(v.shorter() * 0.04f, 8, 40);
+  const float top = 54;  // below the banner
+  const float bw = std::min(v.width - 2 * m, 420 * u);
+  const float bh = std::min(v.height - top - m, 300 * u + 40);
+  const host::Rect box{(v.width - bw) / 2, top + (v.height - top - m - bh) / 2, bw, bh};
+  L::place(*w.box, box);
+  // The sound switch in the top-right corner, clear of the banner and of the box.
+  const float sp = L::clamp(48 * u, L::kTouch, 72);
+  place_speaker(*w.speaker, {v.width - m - sp, box.y > top + sp + 8 ? top : 2, sp, sp});
+  const float pad = L::clamp(14 * u, 12, 32);
+  const host::Rect inside = L::inset(box, pad, pad);
+  const float button_h = L::clamp(48 * u, L::kTouch, 80);
+  const bool side_by_side = inside.w >= 2 * 150 * u + 16;
+  stage::set_text_size(*w.title, 34 * u, 20);
+  stage::set_text_size(*w.text, 18 * u, L::kMinText);
+  stage::set_text_size(*w.best, 15 * u, L::kMinText);
+  stage::set_text_size(w.again->label, 15 * u, L::kMinText);
+  stage::set_text_size(w.quit->label, 15 * u, L::kMinText);
+  const float buttons = side_by_side ? button_h : 2 * button_h + 16;
+  const auto rows =
+      L::rows(inside, 12,
+              {{34 * 1.17f, 0.6f}, {3 * 18 * 1.17f, 1}, {15 * 1.17f, 0.3f}, {buttons, 0, buttons}});
+  L::place(w.title->object(), rows[0]);
+  L::place(w.text->object(), rows[1]);
+  L::place(w.best->object(), rows[2]);
+  place_pause(*w.pause, v);
+  if (side_by_side) {
+    const auto cols = L::columns(rows[3], 16, {{0, 1}, {0, 1}});
+    stage::place_button(*w.again, cols[0]);
+    stage::place_button(*w.quit, cols[1]);
+  } else {
+    const auto pair = L::rows(rows[3], 16, {{button_h, 1}, {button_h, 1}});
+    stage::place_button(*w.again, pair[0]);
+    stage::place_button(*w.quit, pair[1]);
+  }
+}
+
+}  // namespace
+
 void build_win_scene(host::Scene& s) {
   using namespace stage;
   auto& root = canvas(s);
+  auto w = std::make_shared<WinStage>();
+  w->root = &root;
 
-  auto& box = s.add_widget(root, "Kutu", {240, 150, 800, 420});
+  auto& box = s.add_widget(root, "Kutu", {0, 0, 10, 10});
   framed(box, palette::panel, host::Shape::Rounded, palette::gold, 4, false);
+  w->box = &box;
 
-  auto& title = s.add_widget(box, "Tebrikler", {40, 40, 720, 80}).add<host::Label>();
-  title.set_text("TEBRİKLER!");
-  title.set_size(64);
+  auto& title = text_line(s, box, "Tebrikler", "TEBRİKLER!", 64);
   title.set_bold(true);
   title.set_color(palette::gold);
-  auto& text = s.add_widget(box, "Mesaj", {40, 140, 720, 110}).add<host::Label>();
-  text.set_text("On iki soruyu da bildiniz ve " + levels::ladder_label(levels::kLast) +
-                " kazandınız!");
-  text.set_size(34);
-
-  auto& best = add_best_line(s, box, {40, 250, 720, 40});
-  best.set_size(28);
+  w->title = &title;
+  w->text = &text_line(
+      s, box, "Mesaj",
+      "On iki soruyu da bildiniz ve " + levels::ladder_label(levels::kLast) + " kazandınız!", 34);
+  w->best = &text_line(s, box, "EnIyi", "", 24);
+  w->best->set_color(palette::gold);
 
   auto& game = s.add_object("Oyun");
   auto& win = game.add<second>();
@@ -36,16 +97,20 @@ void build_win_scene(host::Scene& s) {
   game.add<PlayOnStart>().clip = {"zafer"};
   auto& keeper = game.add<RecordKeeper>();
   keeper.win_amount = levels::row(levels::kLast).prize;
-  keeper.best_lines = {host::ref_to(best)};
-  auto again = text_button(s, box, "TekrarOyna", "TEKRAR OYNA  [Enter]", {90, 300, 300, 64},
-                           palette::action);
-  again.button.shortcuts = {host::keys::kReturn};
-  again.button.bind(host::ref_to(win), "tekrar_oyna");
-  auto quit = text_button(s, box, "Cikis", "ÇIKIŞ  [Esc]", {410, 300, 300, 64}, palette::joker);
-  quit.button.shortcuts = {host::keys::kEscape};
-  quit.button.bind(host::ref_to(win), "Cikis");
+  keeper.best_lines = {host::ref_to(*w->best)};
+  w->again = std::make_shared<OptionBox>(
+      text_button(s, box, "TekrarOyna", "TEKRAR OYNA", "Enter", palette::action));
+  w->again->button.shortcuts = {host::keys::kReturn};
+  w->again->button.bind(host::ref_to(win), "tekrar_oyna");
+  w->quit =
+      std::make_shared<OptionBox>(text_button(s, box, "Cikis", "ÇIKIŞ", "Esc", palette::joker));
+  w->quit->button.shortcuts = {host::keys::kEscape};
+  w->quit->button.bind(host::ref_to(win), "Cikis");
 
-  add_speaker(s, root, {1200, 24, 56, 56});
+  w->speaker = &add_speaker(s, root);
+  w->pause = std::make_shared<PauseCover>(pause_cover(s, root));
+
+  root.add<host::Layout>().add("any", {}, [w](const host::Viewport& v) { place(*w, v); });
   add_banner(s.add_object("Reklamlar"));
 }
 

@@ -17,19 +17,20 @@ Fitted fit_pixels(const FitRequest& r, const std::function<FaceMetrics(int size)
         r.box_h > 0 ? static_cast<std::size_t>(std::max(0, r.box_h - m.height) / skip + 1)
                     : kAllLines;
     const auto box_w = static_cast<float>(r.box_w);
-    Wrapped wrapped = r.wrap ? wrap_lines(r.text, box_w, width, max_lines)
+    const Wrapped wrapped = r.wrap ? wrap_lines(r.text, box_w, width, max_lines)
                              : cut_lines(r.text, box_w, width, max_lines);
     Fitted fit;
     fit.size = size;
-    fit.lines = std::move(wrapped.lines);
+    fit.lines = wrapped.lines;
     for (const auto& line : fit.lines) {
       fit.widths.push_back(static_cast<int>(width(line)));
       fit.w = std::max(fit.w, fit.widths.back());
     }
     const int count = static_cast<int>(fit.lines.size());
     fit.h = (count - 1) * skip + m.height;
-    const bool fits =
-        !wrapped.cut && (r.box_w <= 0 || fit.w <= r.box_w) && (r.box_h <= 0 || fit.h <= r.box_h);
+    // A smaller size before a word broken between letters, as host/text_fit.h fits.
+    const bool fits = !wrapped.cut && !wrapped.broke_word && (r.box_w <= 0 || fit.w <= r.box_w) &&
+                      (r.box_h <= 0 || fit.h <= r.box_h);
     if (fits || size == smallest) return fit;
   }
 }

@@ -41,12 +41,6 @@ int nearest_level(float v) {
 
 }  // namespace
 
-Color over(Color below, Color above) {
-  const float a = clamp01(above.a);
-  auto mix = [a](float b, float t) { return b + (t - b) * a; };
-  return {mix(below.r, above.r), mix(below.g, above.g), mix(below.b, above.b), 1};
-}
-
 float luminance(Color c) {
   return 0.2126f * clamp01(c.r) + 0.7152f * clamp01(c.g) + 0.0722f * clamp01(c.b);
 }

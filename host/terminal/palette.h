@@ -6,8 +6,8 @@
 
 namespace host::terminal {
 
-Color over(Color below, Color above);  // `above` laid on `below` by its alpha; opaque result
-float luminance(Color c);              // 0 black .. 1 white
+using host::over;          // `above` laid on `below` by its alpha; opaque result
+float luminance(Color c);  // 0 black .. 1 white
 
 // xterm's 256 colours: 16..231 the 6x6x6 cube, 232..255 the grey ramp. The first 16 are left
 // out: every terminal has its own idea of them.

@@ -51,16 +51,24 @@ TEST_F(QuizTest, TheFrameThatEndsTheCountdownEmptiesTheBarAndTheNextOpensTheLoss
   EXPECT_EQ(game().timer_txt->text(), "0");  // not written in a time-out
 }
 
-TEST_F(QuizTest, ExactlyZeroIsATimeOutAndThePanelComesBackEveryFrame) {
+TEST_F(QuizTest, ExactlyZeroIsATimeOutThatNamesTheRightOptionOnce) {
   game().time_left = 0;
   driver.step(kFrame);
   EXPECT_TRUE(shown(game().kayipettin_pnl));
   EXPECT_EQ(game().time_left, 0);
-  game().kayipettin_pnl->set_active(false);
-  game().txt_kayip_puan->set_text("");
-  driver.step(kFrame);
-  EXPECT_TRUE(shown(game().kayipettin_pnl));
   EXPECT_EQ(game().txt_kayip_puan->text(), "MALESEF SÜRE DOLDU. KAZANDIĞINIZ PARA: 0");
+  // The right option: lit on the board, named on the panel.
+  auto right = answer_button(true);
+  EXPECT_EQ(right->target_image->color(), host::colors::green);
+  const auto& buttons = game().cevap_buttonlari;
+  const auto at = std::find_if(buttons.begin(), buttons.end(),
+                               [&](const auto& b) { return b.same_target(right); });
+  const std::string letter(1, static_cast<char>('A' + (at - buttons.begin())));
+  EXPECT_EQ(game().dogru_cevap_txt->text(), "Doğru cevap: " + letter + ": " + game().cevapp);
+  // Over: nothing writes the panel again.
+  game().txt_kayip_puan->set_text("");
+  driver.run(10, kFrame);
+  EXPECT_EQ(game().txt_kayip_puan->text(), "");
 }
 
 TEST_F(QuizTest, AMissingLabelFreezesTheCountdownButAMissingBarDoesNot) {

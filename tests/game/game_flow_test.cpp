@@ -151,13 +151,71 @@ INSTANTIATE_TEST_SUITE_P(Levels, TimeOutTest,
                          ::testing::Values(Ending{2, 0}, Ending{5, 1000}, Ending{7, 15000}),
                          ending_name);
 
-TEST_F(QuizTest, TimeOutAfterAWrongAnswerNamesTheWrongAnswersAmount) {
-  reach(7);
-  answer(false);
-  EXPECT_EQ(game().txt_kayip_puan->text(), "KAZANDIĞINIZ PARA: 1000");
-  run_until([&] { return game().time_left <= 0; }, 200);
+// Once the game has ended on a panel, its result stands: 200 seconds later the panel says the
+// same, the countdown has not moved and no time-out was declared behind it.
+TEST_F(QuizTest, AnEndedGameKeepsItsResultWhateverTheCountdownWasAt) {
+  struct Case {
+    const char* name;
+    int level;
+    bool walk_away;
+    std::string panel_text;  // the line with the amount
+    std::int32_t amount;     // puan for a walk-away, kayip_puan for a loss
+  };
+  const Case cases[] = {
+      {"walks away at level 9 holding 30.000", 9, true, "Kazandığınız para: 30.000", 30000},
+      {"answers wrong at level 7", 7, false, "KAZANDIĞINIZ PARA: 1000", 1000},
+      {"answers wrong at level 2", 2, false, "KAZANDIĞINIZ PARA: 0", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    game().tekrar_oyna();
+    driver.step(kFrame);
+    reach(c.level);
+    auto& ads = driver.ads();
+    ads.arrive_all();
+    if (c.walk_away) {
+      ASSERT_TRUE(press_key("K"));
+      ads.close_shown();  // the advert the walk-away shows
+      driver.step(kFrame);
+    } else {
+      answer(false);
+    }
+    auto& panel = c.walk_away ? game().cekiliyorum_pnl : game().kayipettin_pnl;
+    ASSERT_TRUE(shown(panel));
+    host::Label& line = c.walk_away ? *panel->label_in_children() : *game().txt_kayip_puan;
+    auto amount_line = [&]() -> std::string {
+      if (!c.walk_away) return line.text();
+      for (const auto& child : panel->children()[0]->children()) {
+        if (child->name() == "Tutar") return child->get<host::Label>()->text();
+      }
+      return "";
+    };
+    EXPECT_EQ(amount_line(), c.panel_text);
+    const float left = game().time_left;
+    const std::string right = game().dogru_cevap_txt->text();
+    for (int i = 0; i < 200 * 60; ++i) driver.step(kFrame);
+    EXPECT_EQ(amount_line(), c.panel_text);
+    EXPECT_EQ(c.walk_away ? game().puan : game().kayip_puan, c.amount);
+    EXPECT_EQ(game().time_left, left);
+    EXPECT_EQ(shown(game().kayipettin_pnl), !c.walk_away);
+    EXPECT_EQ(game().dogru_cevap_txt->text(), right);
+    if (!c.walk_away) {
+      EXPECT_EQ(right.rfind("Doğru cevap: ", 0), 0u);
+      EXPECT_NE(right.find(game().cevapp), std::string::npos);
+      EXPECT_EQ(answer_button(true)->target_image->color(), host::colors::green);
+    }
+  }
+}
+
+TEST_F(QuizTest, AnAnswerStillBeingJudgedWhenThePlayerWalksAwayChangesNothing) {
+  engine().tap(answer_button(true));
   driver.step(kFrame);
-  EXPECT_EQ(game().txt_kayip_puan->text(), "MALESEF SÜRE DOLDU. KAZANDIĞINIZ PARA: 1000");
+  ASSERT_TRUE(press_key("K"));
+  run_until([&] { return engine().routine_count() == 0; });
+  EXPECT_EQ(game().hangi, 1);
+  EXPECT_EQ(game().puan, 0);
+  EXPECT_EQ(factor(), 1);
+  EXPECT_FALSE(shown(game().kayipettin_pnl));
 }
 
 TEST_F(QuizTest, TapsDuringAnAnswerCheckAreIgnored) {

@@ -120,16 +120,19 @@ TEST_F(QuizTest, AudienceOpensAtOnceAndClosingEitherPanelRestoresSpeed) {
   EXPECT_FALSE(shown(game().seyirci_panel));
 }
 
-TEST_F(QuizTest, WalkingAwayShowsItsPanelWhileTheCountdownGoesOn) {
+TEST_F(QuizTest, WalkingAwayShowsItsPanelAndStopsTheCountdown) {
   ASSERT_TRUE(press_key("K"));
   EXPECT_TRUE(shown(game().cekiliyorum_pnl));
   EXPECT_EQ(factor(), 1);
   EXPECT_TRUE(game().cekiliyorum_button->interactable);
-  run_until([&] { return shown(game().kayipettin_pnl); }, 20);
-  EXPECT_EQ(game().txt_kayip_puan->text(), "MALESEF SÜRE DOLDU. KAZANDIĞINIZ PARA: 0");
-  ASSERT_TRUE(press_key("Return"));  // play again from the loss panel, on top
+  const float left = game().time_left;
+  driver.run(60 * 20, kFrame);
+  EXPECT_EQ(game().time_left, left);
+  EXPECT_FALSE(shown(game().kayipettin_pnl));
+  ASSERT_TRUE(press_key("Return"));  // play again from the walk-away panel
   driver.step(kFrame);
   EXPECT_FALSE(shown(game().cekiliyorum_pnl));
+  EXPECT_EQ(game().hangi, 1);
 }
 
 TEST_F(QuizTest, InterstitialShowsOnceAndOnlyAfterItArrived) {

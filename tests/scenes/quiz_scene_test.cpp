@@ -5,6 +5,7 @@
 
 #include "game/yonetici2.h"
 #include "host/button.h"
+#include "host/grid_layout.h"
 #include "host/hit_test.h"
 #include "host/keys.h"
 #include "scenes/scenes.h"
@@ -54,15 +55,29 @@ TEST_F(QuizSceneTest, EveryShortcutReachesOneButtonAtATime) {
   EXPECT_FALSE(host::button_for_key(driver.engine(), "Return"));
 }
 
-TEST_F(QuizSceneTest, TheGridSizesTheFourAnswerBoxesTwoByTwo) {
-  std::set<std::pair<float, float>> corners;
-  for (const auto& b : game().cevap_buttonlari) {
-    auto rect = b->object().rect().local();
-    EXPECT_FLOAT_EQ(rect.w, (880 - 24) / 2.0f);
-    EXPECT_FLOAT_EQ(rect.h, (200 - 20) / 2.0f);
-    corners.insert({rect.x, rect.y});
-  }
-  EXPECT_EQ(corners.size(), 4u);
+TEST_F(QuizSceneTest, TheGridKeepsItsStartCellsWhileTheLayoutMovesTheBoxesOnARotation) {
+  auto& grid = *driver.object("Cevaplar").get<host::GridLayout>();
+  const auto answers = driver.object("Cevaplar").rect().size();
+  const host::Vec2 cells{(answers.x - 24) / 2, (answers.y - 20) / 2};  // sized at start
+  EXPECT_FLOAT_EQ(grid.cell_size().x, cells.x);
+  EXPECT_FLOAT_EQ(grid.cell_size().y, cells.y);
+  auto boxes = [&] {
+    std::set<std::pair<float, float>> corners;
+    for (const auto& b : game().cevap_buttonlari) {
+      const auto r = b->object().rect().world_rect();
+      corners.insert({r.x, r.y});
+    }
+    return corners;
+  };
+  EXPECT_EQ(boxes().size(), 4u);
+  driver.engine().set_viewport({360, 640, 320});  // turned upright
+  EXPECT_FLOAT_EQ(grid.cell_size().x, cells.x);
+  EXPECT_FLOAT_EQ(grid.cell_size().y, cells.y);
+  // One above the other now, each across the column.
+  std::set<float> lefts;
+  for (const auto& corner : boxes()) lefts.insert(corner.first);
+  EXPECT_EQ(lefts.size(), 1u);
+  EXPECT_EQ(boxes().size(), 4u);
 }
 
 TEST_F(QuizSceneTest, TheTitleHolderIsTheSharedAnimatorHolderAfterEachLoad) {

@@ -61,6 +61,8 @@ struct Before {
   float time_left = 0;
   bool loss_panel = false;
   bool walk_away_panel = false;
+  bool ended = false;
+  std::string loss_text;
 };
 
 }  // namespace playbot

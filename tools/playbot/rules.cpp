@@ -71,6 +71,8 @@ Before Rules::snapshot(host::Engine& engine) const {
     b.time_left = quiz_.game->time_left;
     b.loss_panel = shown(quiz_.game->kayipettin_pnl);
     b.walk_away_panel = shown(quiz_.game->cekiliyorum_pnl);
+    b.ended = quiz_.game->ended();
+    b.loss_text = quiz_.game->txt_kayip_puan->text();
   }
   return b;
 }
@@ -252,6 +254,18 @@ void Rules::check_quiz(host::Engine& e, const Before& before, const Moves& moves
     broken("the level changed without a judged answer");
   }
 
+  // A game that ended stays as it ended.
+  if (before.ended) {
+    if (!g.ended()) broken("an ended game came back to life");
+    if (g.time_left != before.time_left) broken("the countdown ran on after the game ended");
+    if (g.txt_kayip_puan->text() != before.loss_text) {
+      broken("the result was rewritten after the game ended");
+    }
+  }
+  if ((shown(g.kayipettin_pnl) || shown(g.cekiliyorum_pnl)) && !g.ended()) {
+    broken("a loss or walk-away panel shows and the game goes on");
+  }
+
   // A countdown that ran out is never missed.
   if (stepped && before.time_left <= 0 && g.hangi == before.hangi && !shown(g.kayipettin_pnl)) {
     broken("the time ran out and no loss panel shows");
@@ -259,6 +273,11 @@ void Rules::check_quiz(host::Engine& e, const Before& before, const Moves& moves
 }
 
 void Rules::verdict(const Before& before, yonetici2& g) {
+  // Walked away, or out of time, while the answer waited: it is judged no more.
+  if (before.ended || before.loss_panel || shown(g.cekiliyorum_pnl)) {
+    if (g.hangi != before.hangi) broken("an answer judged after the game ended moved the level");
+    return;
+  }
   if (expect_right_) {
     ++figures_.answers_right;
     if (before.hangi == levels::kLast) broken("the twelfth right answer did not win");

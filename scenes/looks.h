@@ -1,0 +1,52 @@
+#pragma once
+// Presentation components of the quiz stage. They read the game and its widgets and change only
+// how things look (colours, marks, key hints, where ladder entries sit), never the game's state.
+//
+// (The looks every stage box has, ReadableText, KeyHint and OptionLook, are in stage.h.)
+//   WalkAwayAmount  the walk-away panel's amount in figures
+//   LadderStrip     the prize ladder as a compact strip (or the whole ladder, on a tap)
+
+#include <string>
+#include <vector>
+
+#include "game/yonetici2.h"
+#include "host/component.h"
+#include "host/geometry.h"
+#include "host/image.h"
+#include "host/label.h"
+
+namespace scenes {
+
+// An amount as the ladder writes it: 30000 -> "30.000".
+std::string dotted(long amount);
+
+class WalkAwayAmount : public host::Component {
+ public:
+  host::Ref<yonetici2> game;
+  void update() override;
+};
+
+class LadderStrip : public host::Component {
+ public:
+  host::Ref<yonetici2> game;
+  std::vector<host::Ref<host::Object>> entries;  // level 1 first
+  host::Ref<host::Object> marker;                // the glow on the level in play
+
+  // Set by the scene's layout: the whole ladder as a column in `full`, or a strip of the
+  // levels that matter in `strip` with the whole ladder in `open` on a tap.
+  void show_column(host::Rect full);
+  void show_strip(host::Rect strip, host::Rect open);
+
+  LadderStrip();
+  void update() override;
+  bool is_open() const { return open_; }
+  bool is_strip() const { return strip_mode_; }
+
+ private:
+  void arrange();
+  bool strip_mode_ = false, open_ = false;
+  host::Rect full_, strip_, open_rect_;
+  int level_ = -1;
+};
+
+}  // namespace scenes

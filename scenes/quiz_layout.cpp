@@ -1,0 +1,286 @@
+#include "scenes/quiz_layout.h"
+
+#include <algorithm>
+
+#include "scenes/scene_builders.h"
+
+namespace scenes {
+
+using host::Rect;
+using host::Viewport;
+using host::layout::Span;
+namespace L = host::layout;
+
+namespace {
+
+constexpr float kBanner = 320, kBand = 54;  // the banner's 320x50 dp at the top centre, and air
+constexpr float kGap = L::kTouchGap;
+constexpr float kTouch = L::kTouch;
+
+float line_h(float size) {
+  return size * 1.17f;
+}
+
+struct Sizes {
+  float u, question, option, joker, clock, winnings, ladder, title, panel_title, panel_text, button;
+};
+
+Sizes sizes_for(const Viewport& v) {
+  const float u = stage::text_unit(v);
+  return {u, 18 * u, 18 * u, 14 * u, 24 * u, 16 * u, 14 * u, 17 * u, 18 * u, 17 * u, 15 * u};
+}
+
+void size_texts(QuizStage& s, const Sizes& z) {
+  stage::set_text_size(*s.title, z.title, 12);
+  stage::set_text_size(*s.timer, z.clock, 14);
+  stage::set_text_size(s.question->label, z.question, L::kBodyText);
+  for (auto* o : s.options) {
+    stage::set_text_size(o->label, z.option, L::kBodyText);
+    stage::set_text_size(o->letter, z.option, L::kMinText);
+  }
+  for (auto* j : s.jokers) stage::set_text_size(j->label, z.joker, L::kMinText);
+  stage::set_text_size(*s.winnings, z.winnings, L::kMinText);
+  for (auto* l : s.ladder_amounts) stage::set_text_size(*l, z.ladder, L::kMinText);
+  for (auto* l : s.ladder_numbers) stage::set_text_size(*l, z.ladder * 0.9f, L::kMinText);
+}
+
+float question_min() {
+  return 3 * line_h(L::kBodyText) + 10;
+}
+// Beyond these a box only grows empty: six lines of question, two or three of an option.
+float question_max(const Sizes& z) {
+  return 6 * line_h(z.question) + 24;
+}
+float option_max(const Sizes& z) {
+  return 2.6f * line_h(z.option) + 16;
+}
+
+void place_jokers(QuizStage& s, Rect row) {
+  // ÇEKİL stands apart: a slip from SEYİRCİ must not end the game.
+  const auto cells =
+      L::columns(row, kGap, {{kTouch, 1}, {kTouch, 1}, {kTouch, 1}, {8, 0, 8}, {kTouch, 1}});
+  stage::place_button(*s.jokers[0], cells[0]);
+  stage::place_button(*s.jokers[1], cells[1]);
+  stage::place_button(*s.jokers[2], cells[2]);
+  stage::place_button(*s.jokers[3], cells[4]);
+}
+
+void place_options(QuizStage& s, Rect area, bool two_by_two) {
+  L::place(*s.answers, area);
+  if (two_by_two) {
+    const auto rows = L::rows(area, kGap, {{kTouch, 1}, {kTouch, 1}});
+    for (std::size_t r = 0; r < 2; ++r) {
+      const auto cols = L::columns(rows[r], kGap * 2, {{0, 1}, {0, 1}});
+      stage::place(*s.options[2 * r], cols[0]);
+      stage::place(*s.options[2 * r + 1], cols[1]);
+    }
+  } else {
+    const auto rows = L::rows(area, kGap, std::vector<Span>(4, {kTouch, 1}));
+    for (std::size_t i = 0; i < 4; ++i) stage::place(*s.options[i], rows[i]);
+  }
+}
+
+void place_clock(QuizStage& s, Rect r) {
+  L::place(*s.clock, r);
+  s.timer->object().rect().set_anchors({});
+}
+
+void show_title(QuizStage& s, Rect r, float min_width) {
+  auto& rect = s.title->object().rect();
+  if (r.w < min_width) {
+    rect.set_scale(0);  // no room beside the banner; the stage says the rest
+    return;
+  }
+  rect.set_scale(1);
+  L::place(s.title->object(), r);
+}
+
+Rect banner_gap_left(const Viewport& v, float m) {
+  const float left = (v.width - kBanner) / 2;
+  return {m, 2, left - m - kGap, kBand - 4};
+}
+
+Rect banner_gap_right(const Viewport& v, float m) {
+  const float right = (v.width + kBanner) / 2 + kGap;
+  return {right, 2, v.width - m - right, kBand - 4};
+}
+
+// A panel's box: as wide as reads well, rows at their smallest and a little more, centred, or
+// above the options when there is room, so the board shows what happened.
+void place_panel(PanelRows& p, const Viewport& v, const Sizes& z, Rect options, float m,
+                 float top) {
+  const float pad = L::clamp(10 * z.u, 10, 20);
+  const float w = std::min(v.width - 2 * m, 330 * z.u);
+  std::vector<Span> spans;
+  float total = 2 * pad;
+  for (auto& row : p.rows) {
+    float size = row.label != nullptr ? z.panel_text * row.text_scale : 0;
+    if (row.label != nullptr) stage::set_text_size(*row.label, size, L::kMinText);
+    const float min = std::max(row.min_dp, row.min_lines * line_h(std::max(size, L::kMinText)));
+    spans.push_back({min, row.weight});
+    total += min + kGap;
+  }
+  const float button_h = std::clamp(40 * z.u, kTouch, 72.0f);
+  total += button_h;
+  // Below `top`: the sound switch stays reachable over every panel.
+  const float h = std::min(v.height - m - top, total * 1.2f);
+  Rect box{(v.width - w) / 2, std::max(top, (v.height - h) / 2), w, h};
+  if (p.over_options && options.y - kGap - top >= h) box.y = options.y - kGap - h;
+  L::place(*p.box, box);
+  const Rect inside = L::inset(box, pad, pad);
+  const Rect content{inside.x, inside.y, inside.w, inside.h - button_h - kGap};
+  const auto cells = L::rows(content, kGap, spans);
+  for (std::size_t i = 0; i < p.rows.size(); ++i) L::place(*p.rows[i].object, cells[i]);
+  if (p.button != nullptr) {
+    stage::set_text_size(p.button->label, z.button, L::kMinText);
+    const float bw = std::min(inside.w, std::max(200 * z.u, inside.w * 0.6f));
+    stage::place_button(*p.button,
+                        {box.x + (box.w - bw) / 2, inside.y + inside.h - button_h, bw, button_h});
+  }
+}
+
+void place_bars(QuizStage& s, const Sizes& z) {
+  if (s.bars == nullptr) return;
+  const Rect area = L::canvas_rect(*s.bars);
+  const auto cols = L::columns(area, kGap * 2, std::vector<Span>(s.bar_columns.size(), {0, 1}));
+  for (std::size_t i = 0; i < s.bar_columns.size(); ++i) {
+    const float share = line_h(std::max(12.0f, 14 * z.u)), letter = line_h(16 * z.u);
+    const auto parts = L::rows(cols[i], 4, {{share, 0}, {20, 1}, {letter, 0}});
+    for (std::size_t k = 0; k < 3; ++k) L::place(*s.bar_columns[i][k], parts[k]);
+    if (auto l = s.bar_columns[i][0]->get<host::Label>()) {
+      stage::set_text_size(*l, 14 * z.u, L::kMinText);
+    }
+    if (auto l = s.bar_columns[i][2]->get<host::Label>()) {
+      stage::set_text_size(*l, 16 * z.u, L::kMinText);
+    }
+  }
+}
+
+void place_speaker_at(QuizStage& s, Rect r) {
+  if (s.speaker == nullptr) return;
+  const float side = std::min({r.w, r.h, 72.0f});
+  place_speaker(*s.speaker, {r.x + (r.w - side) / 2, r.y + (r.h - side) / 2, side, side});
+}
+
+// The safe-amount notice, over the middle of the question.
+void place_notice(QuizStage& s, const Sizes& z, Rect question) {
+  if (s.notice == nullptr) return;
+  stage::set_text_size(*s.notice, 22 * z.u, L::kMinText);
+  const float h = std::min(question.h, line_h(22 * z.u) + 16);
+  L::place(s.notice->object(), L::centred(question, {question.w * 0.7f, h}));
+}
+
+void place_common(QuizStage& s, const Viewport& v, const Sizes& z, Rect options, float m) {
+  L::place(*s.root, {0, 0, v.width, v.height});
+  const float top =
+      s.speaker != nullptr ? L::canvas_rect(*s.speaker).y + L::canvas_rect(*s.speaker).h + kGap
+                           : m;
+  for (auto& p : s.panels) place_panel(p, v, z, options, m, std::max(top, m));
+  place_bars(s, z);
+  if (s.pause != nullptr) {
+    stage::place_pause({*s.pause, *s.pause_title, *s.pause_text}, v);
+  }
+}
+
+void upright(QuizStage& s, const Viewport& v) {
+  const Sizes z = sizes_for(v);
+  size_texts(s, z);
+  const float m = L::clamp(v.width * 0.03f, 8, 32);
+  const Rect area{m, kBand, v.width - 2 * m, v.height - kBand - m};
+  const bool wide = area.w >= 560;
+  const float options_min = wide ? 2 * kTouch + kGap : 4 * kTouch + 3 * kGap;
+  const float options_max = wide ? 2 * option_max(z) + kGap : 4 * option_max(z) + 3 * kGap;
+  const auto rows = L::rows(area, kGap,
+                            {{44, 0.3f, 64 * z.u},
+                             {6, 0, 6 + 4 * z.u},
+                             {question_min(), 3, question_max(z)},
+                             {options_min, 4, options_max},
+                             {kTouch, 0.5f, 64 * z.u},
+                             {line_h(z.winnings), 0.2f, 44 * z.u},
+                             {56, 0.5f, 96 * z.u}});
+  const auto head = L::columns(rows[0], kGap,
+                               {{0, 3}, {kTouch, 0, kTouch}, {64, 1, std::max(64.0f, rows[0].h * 1.8f)}});
+  show_title(s, head[0], 0);
+  s.title->set_align(host::Align::Left);
+  place_speaker_at(s, head[1]);
+  place_clock(s, head[2]);
+  L::place(*s.bar, rows[1]);
+  stage::place(*s.question, rows[2]);
+  place_notice(s, z, rows[2]);
+  place_options(s, rows[3], wide);
+  place_jokers(s, rows[4]);
+  L::place(s.winnings->object(), rows[5]);
+  s.ladder->show_strip(rows[6], area);
+  place_common(s, v, z, rows[3], m);
+}
+
+void sideways(QuizStage& s, const Viewport& v) {
+  const Sizes z = sizes_for(v);
+  size_texts(s, z);
+  const float m = L::clamp(v.height * 0.02f, 8, 24);
+  const float lw = L::clamp(v.width * 0.22f, 140, 320);
+  const float lx = v.width - m - lw;
+  const float ladder_top = lx - kGap >= (v.width + kBanner) / 2 ? m : kBand;
+  s.ladder->show_column({lx, ladder_top, lw, v.height - ladder_top - m});
+  const Rect area{m, kBand, lx - kGap - m, v.height - kBand - m};
+  show_title(s, banner_gap_left(v, m), 120);
+  s.title->set_align(host::Align::Left);
+  const auto rows = L::rows(area, kGap,
+                            {{kTouch, 0.5f, 64 * z.u},
+                             {6, 0, 6 + 4 * z.u},
+                             {question_min(), 3, question_max(z)},
+                             {2 * kTouch + kGap, 2.4f, 2 * option_max(z) + kGap},
+                             {line_h(z.winnings), 0.3f, 44 * z.u}});
+  // ÇEKİL keeps 24 dp or more from the sound switch as from the jokers.
+  const auto top = L::columns(rows[0], kGap, {{4 * kTouch + 4 * kGap, 4}, {8, 0, 8},
+                                             {kTouch, 0.1f, 64}, {64, 0.6f, 150}});
+  place_jokers(s, top[0]);
+  place_speaker_at(s, top[2]);
+  place_clock(s, top[3]);
+  L::place(*s.bar, rows[1]);
+  stage::place(*s.question, rows[2]);
+  place_notice(s, z, rows[2]);
+  place_options(s, rows[3], true);
+  L::place(s.winnings->object(), rows[4]);
+  place_common(s, v, z, rows[3], m);
+}
+
+void sideways_low(QuizStage& s, const Viewport& v) {
+  const Sizes z = sizes_for(v);
+  size_texts(s, z);
+  const float m = 8;
+  const Rect area{m, kBand, v.width - 2 * m, v.height - kBand - m};
+  show_title(s, {}, 1);
+  const Rect left = banner_gap_left(v, m), right = banner_gap_right(v, m);
+  place_clock(s, {left.x, left.y, std::min(left.w, 80.0f), left.h});
+  s.ladder->show_strip(right, area);
+  const auto rows = L::rows(area, kGap,
+                            {{4, 0, 4},
+                             {question_min() + 24, 3, question_max(z)},
+                             {2 * kTouch + kGap, 1.4f, 2 * option_max(z) + kGap},
+                             {kTouch, 0.3f, 60}});
+  L::place(*s.bar, rows[0]);
+  stage::place(*s.question, rows[1]);
+  place_notice(s, z, rows[1]);
+  place_options(s, rows[2], true);
+  const auto bottom =
+      L::columns(rows[3], kGap, {{4 * 60 + 40, 1.4f}, {8, 0, 8}, {kTouch, 0, kTouch}, {110, 1}});
+  place_jokers(s, bottom[0]);
+  place_speaker_at(s, bottom[2]);
+  L::place(s.winnings->object(), bottom[3]);
+  place_common(s, v, z, rows[2], m);
+}
+
+}  // namespace
+
+void add_quiz_layout(host::Layout& layout, std::shared_ptr<QuizStage> stage) {
+  layout.add(
+      "upright", [](const Viewport& v) { return v.upright(); },
+      [stage](const Viewport& v) { upright(*stage, v); });
+  layout.add(
+      "sideways, low", [](const Viewport& v) { return v.height < 400; },
+      [stage](const Viewport& v) { sideways_low(*stage, v); });
+  layout.add("sideways", {}, [stage](const Viewport& v) { sideways(*stage, v); });
+}
+
+}  // namespace scenes
