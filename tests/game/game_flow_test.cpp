@@ -182,9 +182,8 @@ TEST_F(QuizTest, AnEndedGameKeepsItsResultWhateverTheCountdownWasAt) {
     }
     auto& panel = c.walk_away ? game().cekiliyorum_pnl : game().kayipettin_pnl;
     ASSERT_TRUE(shown(panel));
-    host::Label& line = c.walk_away ? *panel->label_in_children() : *game().txt_kayip_puan;
     auto amount_line = [&]() -> std::string {
-      if (!c.walk_away) return line.text();
+      if (!c.walk_away) return game().txt_kayip_puan->text();
       for (const auto& child : panel->children()[0]->children()) {
         if (child->name() == "Tutar") return child->get<host::Label>()->text();
       }

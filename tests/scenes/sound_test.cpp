@@ -50,8 +50,7 @@ TEST_F(SoundTest, RightAnswersLockInThenApplaudLongerEachLevelAndSafeAmountsChim
 TEST_F(SoundTest, AWrongAnswerGroansOnceAndTheCountdownBehindThePanelStaysQuiet) {
   answer(false);
   EXPECT_EQ(heard(), (Clips{"kilit", "ahh"}));
-  run_until([&] { return game().time_left <= 0; }, 30);
-  driver.run(3);
+  driver.run_for(30);           // the countdown has stopped with the game
   EXPECT_EQ(heard(), Clips{});  // no ticks and no buzzer for a game already over
 }
 
@@ -84,9 +83,9 @@ TEST_F(SoundTest, EachJokerHasItsSoundAndTheRingStopsWhenTheFriendSpeaks) {
   ASSERT_TRUE(press_key("K"));
   driver.step(kFrame);
   EXPECT_EQ(heard(), (Clips{"cekil"}));
-  run_until([&] { return shown(game().kayipettin_pnl); }, 30);
-  driver.run(3);
-  EXPECT_EQ(heard(), Clips{});  // walked away: the time-out behind the panel is silent
+  driver.run_for(30);
+  EXPECT_FALSE(shown(game().kayipettin_pnl));  // walked away: no time-out comes behind it
+  EXPECT_EQ(heard(), Clips{});
 }
 
 TEST_F(SoundTest, TheMillionGetsTheLongestApplauseAndTheWinScreenAFanfare) {
@@ -114,8 +113,7 @@ TEST_F(SoundTest, MutedNothingPlaysAndWhatWasPlayingStops) {
   answer(true);
   answer(true);
   answer(false);
-  run_until([&] { return game().time_left <= 0; }, 60);
-  driver.run(3);
+  driver.run_for(60);
   EXPECT_EQ(heard(), Clips{});
 
   ASSERT_TRUE(press_key("M"));  // and back on
