@@ -5,7 +5,7 @@
 // One frame, in this order:
 //   1. the clock advances by the real frame time times the time-scale factor
 //   2. input: queued taps reach their components (a button runs its bindings)
-//   3. update() of every component on an active object
+//   3. update() of every component on a shown object (see for_each_shown)
 //   4. routines and delayed calls that are due
 //   5. the scene switch, if one was requested
 //
