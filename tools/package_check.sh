@@ -59,6 +59,11 @@ version="$(sed -n 's/^project(yarisma VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLi
   fail "the installed yarisma does not say its version $version"
 [ "$("$work/terminal/app/yarisma" --version)" = "yarisma $version" ] ||
   fail "the terminal-only yarisma does not run"
+# What it cannot do it says in one line, with the exit code of a machine that lacks something.
+status=0
+"$work/terminal/app/yarisma" --screenshot "$work/x.png" 2>"$work/err.txt" || status=$?
+[ "$status" -eq 1 ] && [ "$(wc -l <"$work/err.txt")" -eq 1 ] && [ ! -e "$work/x.png" ] ||
+  fail "the terminal-only yarisma does not refuse --screenshot with one line and exit code 1"
 
 step "Icon matches its drawing"
 python3 "$root/tools/icon/make_icon.py" "$work/icons"
