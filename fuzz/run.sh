@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # fuzz/run.sh [SECONDS]: builds the fuzzers in build/fuzz with clang and runs them for SECONDS
-# in all (default 60; three quarters for the line file, the rest for the records file), each on
-# a scratch copy of its seed corpus, so the committed corpus stays as it is. Findings go to
-# build/fuzz/findings/; the exit status is non-zero when there is one.
+# in all (default 60; half for the line file, a quarter each for the records file and for label
+# text laid out by both front-ends), each on a scratch copy of its seed corpus, so the committed
+# corpus stays as it is. Findings go to build/fuzz/findings/; the exit status is non-zero when
+# there is one.
 set -euo pipefail
 
 seconds="${1:-60}"
@@ -21,7 +22,7 @@ findings="$build/findings"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DYARISMA_FUZZ=ON -DYARISMA_TESTS=OFF -DYARISMA_BENCH=OFF -DYARISMA_SDL=OFF >/dev/null
-cmake --build "$build" --target line_file_fuzz records_fuzz -j"$(nproc)"
+cmake --build "$build" --target line_file_fuzz records_fuzz text_layout_fuzz -j"$(nproc)"
 mkdir -p "$findings"
 
 status=0
@@ -33,7 +34,8 @@ fuzz() {  # fuzz NAME SECONDS
     "$corpus" || { status=$?; echo "fuzz/run.sh: finding in $findings (replay: $build/fuzz/$1 FILE)" >&2; }
   rm -rf "$corpus"
 }
-records_seconds=$(( seconds / 4 > 0 ? seconds / 4 : 1 ))
-fuzz line_file_fuzz $(( seconds - records_seconds > 0 ? seconds - records_seconds : 1 ))
-fuzz records_fuzz "$records_seconds"
+quarter=$(( seconds / 4 > 0 ? seconds / 4 : 1 ))
+fuzz line_file_fuzz $(( seconds - 2 * quarter > 0 ? seconds - 2 * quarter : 1 ))
+fuzz records_fuzz "$quarter"
+fuzz text_layout_fuzz "$quarter"
 exit "$status"
