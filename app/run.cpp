@@ -17,8 +17,8 @@
 #include "host/sdl/mixer_audio.h"
 #include "host/sdl/startup_error.h"
 #endif
-#include "host/store.h"
 #include "host/stop_signals.h"
+#include "host/store.h"
 #ifdef YARISMA_WITH_HOST_TERMINAL
 #include "host/terminal/terminal.h"
 #endif

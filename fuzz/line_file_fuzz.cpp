@@ -110,7 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   {
     const yonetici& y = loaded(scenes::kQuestionFileScene);
-    check(y.soru_txt->text() == first_line(valid), "the preview does not show the valid first line");
+    check(y.soru_txt->text() == first_line(valid),
+          "the preview does not show the valid first line");
     check(driver().log().error_count() <= 1, "the preview logged more than one error");
   }
   return 0;

@@ -1,7 +1,6 @@
-#include "ads/InterstitialReklam.h"
-
 #include <gtest/gtest.h>
 
+#include "ads/InterstitialReklam.h"
 #include "tests/support/test_driver.h"
 
 namespace {
