@@ -9,11 +9,12 @@
 namespace scenes {
 
 namespace {
-// Scaled seconds until a countdown at `left` reaches the next half second, where its label,
-// showing whole seconds rounded, turns to another number.
+// Scaled seconds until a countdown at `left` passes the next half second, where its label,
+// showing whole seconds rounded, turns to another number. A hair past it: a frame that lands
+// exactly on the half may still round to the old number.
 float to_next_number(float left) {
-  const float step = left - (std::round(left) - 0.5f);
-  return step > 0 ? step : 1;
+  constexpr float kPast = 1e-4f;
+  return std::max(left - (std::round(left) - 0.5f), 0.0f) + kPast;
 }
 }  // namespace
 

@@ -7,9 +7,11 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "host/engine.h"
 #include "host/label.h"
@@ -407,6 +409,31 @@ TEST(Audio, PlaysTheGameClipsAndFallsSilentWithOneLineWithoutADevice) {
   }
   setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
   host::sdl::release_sdl();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrontendTest, DrawsOnlyWhenThePictureChanged) {
+  open(640, 360, true);
+  frame();
+  const long drawn = frontend->frames_drawn();
+  for (int i = 0; i < 5; ++i) frame();
+  EXPECT_EQ(frontend->frames_drawn(), drawn) << "a still picture was drawn again";
+  engine.find("A")->get_in_children<host::Label>()->set_text("A: Ağrı");
+  frame();
+  EXPECT_EQ(frontend->frames_drawn(), drawn + 1);
+  // Nothing is due on the still stage: the wait ends when input comes, and not before.
+  EXPECT_EQ(engine.next_frame_in(), host::Engine::kNever);
+  std::thread typist([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    key(SDLK_a);  // the key of button A: a tap, due at once
+  });
+  const double waited = frontend->wait_for_next_frame(0);
+  typist.join();
+  EXPECT_GE(waited, 0.19);
+  EXPECT_EQ(engine.next_frame_in(), 0);
 }
 
 }  // namespace
