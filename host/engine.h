@@ -29,7 +29,6 @@
 #include <new>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "host/ads.h"
@@ -47,13 +46,6 @@
 namespace host {
 
 class Component;
-
-// What a walk over shown objects does after visiting one.
-enum class Walk {
-  Into,  // on to the objects below it
-  Past,  // skips what is below it
-  Stop,  // ends the walk
-};
 
 class Engine {
  public:
@@ -160,8 +152,6 @@ class Engine {
   };
   void report(std::string_view where, const std::exception& e);
   void report(const Component& c, std::string_view step, const std::exception& e);
-  template <class F>
-  static bool walk_shown(Object& object, F& visit);  // false once the visitor stopped the walk
   void switch_scene(const std::string& path);
   void start_scene(const std::vector<std::shared_ptr<Component>>& components);
   void run_due_work();
@@ -227,30 +217,13 @@ bool Engine::guard(const Component& c, std::string_view step, F&& f) {
 }
 
 template <class F>
-bool Engine::walk_shown(Object& object, F& visit) {
-  if (!object.active_self()) return true;
-  Walk next = Walk::Into;
-  if constexpr (std::is_void_v<std::invoke_result_t<F&, Object&>>) {
-    visit(object);
-  } else {
-    next = visit(object);
-  }
-  if (next != Walk::Into) return next == Walk::Past;
-  // By index, re-reading the size: a visitor may add children to an object it visits.
-  for (std::size_t i = 0; i < object.children().size(); ++i) {
-    if (!walk_shown(*object.children()[i], visit)) return false;
-  }
-  return true;
-}
-
-template <class F>
 void Engine::for_each_shown(F&& visit) {
   for (std::size_t i = 0; i < survivors_.size(); ++i) {
-    if (!walk_shown(*survivors_[i], visit)) return;
+    if (!for_each_shown_in(*survivors_[i], visit)) return;
   }
   if (!scene_) return;
   for (std::size_t i = 0; i < scene_->roots().size(); ++i) {
-    if (!walk_shown(*scene_->roots()[i], visit)) return;
+    if (!for_each_shown_in(*scene_->roots()[i], visit)) return;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "host/errors.h"
@@ -17,6 +18,13 @@ namespace host {
 
 class Component;
 class Engine;
+
+// What a walk over shown objects does after visiting one.
+enum class Walk {
+  Into,  // on to the objects below it
+  Past,  // skips what is below it
+  Stop,  // ends the walk
+};
 
 class Object : public std::enable_shared_from_this<Object> {
  public:
@@ -91,6 +99,27 @@ Ref<T> Object::get() const {
     if (auto typed = std::dynamic_pointer_cast<T>(c)) return Ref<T>(typed);
   }
   return {};
+}
+
+// `top`, when it is active, and what is shown below it: active objects whose parents up to
+// `top` are active, parents before children (the draw order). `visit(Object&)` returns nothing
+// (go on into the children) or a Walk. False when the visitor stopped the walk. By index,
+// re-reading the size: a visitor may add children to an object it visits. The whole scene's
+// walk is Engine::for_each_shown.
+template <class F>
+bool for_each_shown_in(Object& top, F&& visit) {
+  if (!top.active_self()) return true;
+  Walk next = Walk::Into;
+  if constexpr (std::is_void_v<std::invoke_result_t<F&, Object&>>) {
+    visit(top);
+  } else {
+    next = visit(top);
+  }
+  if (next != Walk::Into) return next == Walk::Past;
+  for (std::size_t i = 0; i < top.children().size(); ++i) {
+    if (!for_each_shown_in(*top.children()[i], visit)) return false;
+  }
+  return true;
 }
 
 template <class T>

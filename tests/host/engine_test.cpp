@@ -248,6 +248,15 @@ TEST(ShownWalkTest, VisitsShownObjectsSurvivorsFirstParentsBeforeChildren) {
     });
     EXPECT_EQ(visited, c.visited) << c.name;
   }
+  // From one object down: its shown subtree, and nothing under a hidden one.
+  for (const auto& [top, shown] :
+       {std::pair<const char*, std::vector<std::string>>{"Root", {"Root", "A", "A1", "B"}},
+        {"Hid", {}}}) {
+    std::vector<std::string> visited;
+    host::for_each_shown_in(*driver.find_any(top),
+                            [&](host::Object& o) { visited.push_back(o.name()); });
+    EXPECT_EQ(visited, shown) << top;
+  }
   EXPECT_EQ(driver.find("H1"), nullptr);  // a shown child of a hidden parent is not shown
   EXPECT_EQ(driver.find("C")->name(), "C");
 }
