@@ -24,8 +24,10 @@ configure() {
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DYARISMA_TESTS=OFF -DYARISMA_BENCH=OFF "$@" >/dev/null
 }
 
-step "Release build with GCC"
-CC=gcc CXX=g++ configure "$work/gcc"
+step "Release build with GCC, with Debian's hardening flags"
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+CC=gcc CXX=g++ CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+  LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" configure "$work/gcc"
 cmake --build "$work/gcc" -j"$jobs" >/dev/null
 
 step "Release build of the game with clang"
