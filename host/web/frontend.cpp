@@ -41,13 +41,14 @@ constexpr double kFirstFrame = 1000.0 / 60;
 // The texts of the labels in and under `o`, in drawing order; labels on buttons are left to
 // the buttons' own names unless `buttons` is set.
 void collect_text(host::Object& o, bool buttons, std::string& out) {
-  if (!o.active_self()) return;
-  if (!buttons && o.get<host::Button>()) return;
-  if (auto label = o.get<host::Label>(); label && !label->text().empty()) {
-    if (!out.empty()) out += ' ';
-    out += label->text();
-  }
-  for (const auto& child : o.children()) collect_text(*child, buttons, out);
+  host::for_each_shown_in(o, [&](host::Object& shown) {
+    if (!buttons && shown.get<host::Button>()) return host::Walk::Past;
+    if (auto label = shown.get<host::Label>(); label && !label->text().empty()) {
+      if (!out.empty()) out += ' ';
+      out += label->text();
+    }
+    return host::Walk::Into;
+  });
 }
 
 // A key hint such as "[Enter]" is for the eye; a screen reader reads the words before it.
