@@ -58,8 +58,8 @@ host::Object& add_speaker(host::Scene& s, host::Object& parent) {
     label.set_wrap(false);
     return object;
   };
-  cone("Koni", "◀", {{0.18f, 0}, {0.58f, 1}}, host::colors::white);
-  mute.waves = cone("Dalga", ")", {{0.55f, 0}, {0.85f, 1}}, host::colors::white).ref();
+  cone("Koni", "◀", {{0.06f, 0}, {0.7f, 1}}, host::colors::white);  // room for the glyph
+  mute.waves = cone("Dalga", ")", {{0.5f, 0}, {0.95f, 1}}, host::colors::white).ref();
   mute.cross = cone("Carpi", "╲", {}, {1.0f, 0.25f, 0.2f, 1}).ref();
   return speaker.object;
 }
