@@ -6,8 +6,6 @@
 #include <memory>
 #include <typeinfo>
 
-#include "host/ref.h"
-
 namespace host {
 
 std::string demangle(const char* mangled) {

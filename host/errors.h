@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 namespace host {
 
@@ -28,5 +29,8 @@ std::string error_kind(const std::exception& e);
 
 // Readable name of a C++ type, without namespaces of the standard library.
 std::string demangle(const char* mangled);
+
+// MissingReference naming the type of the reference that was unset (Ref<T>'s access).
+[[noreturn]] void throw_missing(const std::type_info& type);
 
 }  // namespace host

@@ -11,8 +11,6 @@
 
 namespace host {
 
-[[noreturn]] void throw_missing(const std::type_info& type);
-
 template <class T>
 class Ref {
  public:
