@@ -1,7 +1,10 @@
 #include "host/text_fit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 namespace host {
 
@@ -160,35 +163,63 @@ Wrapped cut_lines(std::string_view text, float max_width, const TextWidth& width
   return lay_out(text, max_width, width, max_lines, false);
 }
 
+namespace {
+
+// DejaVu Sans, the game's font: its advance widths, so that what fits here fits on screen.
+// clang-format off
+// Advances of ' ' to '~' in thousandths of an em.
+constexpr std::array<std::uint16_t, 95> kRegular{{
+    318, 401, 460, 838, 636, 950, 780, 275, 390, 390, 500, 838, 318, 361, 318, 337,
+    636, 636, 636, 636, 636, 636, 636, 636, 636, 636, 337, 337, 838, 838, 838, 531,
+    1000, 684, 686, 698, 770, 632, 575, 775, 752, 295, 295, 656, 557, 863, 748, 787,
+    603, 787, 695, 635, 611, 732, 684, 989, 685, 611, 685, 390, 337, 390, 838, 500,
+    500, 613, 635, 550, 635, 615, 352, 635, 634, 278, 278, 579, 278, 974, 634, 612,
+    635, 635, 411, 521, 392, 634, 592, 818, 592, 592, 525, 636, 337, 636, 838,
+}};
+constexpr std::pair<char32_t, std::uint16_t> kRegularExtra[] = {{0x00E7, 550}, {0x011F, 635}, {0x0131, 278}, {0x00F6, 612}, {0x015F, 521}, {0x00FC, 634}, {0x00C7, 698}, {0x011E, 775}, {0x0130, 295}, {0x00D6, 787}, {0x015E, 635}, {0x00DC, 732}, {0x00E2, 613}, {0x00EE, 278}, {0x201C, 518}, {0x201D, 518}, {0x2019, 318}, {0x2026, 1000}, {0x2713, 838}, {0x2717, 838}, {0x25C0, 769}, {0x2572, 602}};
+// Advances of ' ' to '~' in thousandths of an em.
+constexpr std::array<std::uint16_t, 95> kBold{{
+    348, 456, 521, 838, 696, 1002, 872, 306, 457, 457, 523, 838, 380, 415, 380, 365,
+    696, 696, 696, 696, 696, 696, 696, 696, 696, 696, 400, 400, 838, 838, 838, 580,
+    1000, 774, 762, 734, 830, 683, 683, 821, 837, 372, 372, 775, 637, 995, 837, 850,
+    733, 850, 770, 720, 682, 812, 774, 1103, 771, 724, 725, 457, 365, 457, 838, 500,
+    500, 675, 716, 593, 716, 678, 435, 716, 712, 343, 343, 665, 343, 1042, 712, 687,
+    716, 716, 493, 595, 478, 712, 652, 924, 645, 652, 582, 712, 365, 712, 838,
+}};
+constexpr std::pair<char32_t, std::uint16_t> kBoldExtra[] = {{0x00E7, 593}, {0x011F, 716}, {0x0131, 343}, {0x00F6, 687}, {0x015F, 595}, {0x00FC, 712}, {0x00C7, 734}, {0x011E, 821}, {0x0130, 372}, {0x00D6, 850}, {0x015E, 720}, {0x00DC, 812}, {0x00E2, 675}, {0x00EE, 343}, {0x201C, 657}, {0x201D, 657}, {0x2019, 380}, {0x2026, 1000}, {0x2713, 838}, {0x2717, 838}, {0x25C0, 769}, {0x2572, 602}};
+
+// clang-format on
+
+char32_t next_code_point(std::string_view s, std::size_t& i) {
+  const auto c = static_cast<unsigned char>(s[i]);
+  const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+  char32_t cp = n == 1 ? c : c & (0xFF >> (n + 1));
+  for (std::size_t k = 1; k < n && i + k < s.size(); ++k) {
+    cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  }
+  i += n;
+  return cp;
+}
+
+template <std::size_t N>
+float advance(char32_t cp, const std::array<std::uint16_t, 95>& ascii,
+              const std::pair<char32_t, std::uint16_t> (&extra)[N]) {
+  if (cp >= 32 && cp < 127) return static_cast<float>(ascii[cp - 32]) / 1000;
+  for (const auto& [c, w] : extra) {
+    if (c == cp) return static_cast<float>(w) / 1000;
+  }
+  return 1.0f;  // anything else: an em, wider than most letters
+}
+
+}  // namespace
+
 float EstimatedMeasure::width(std::string_view utf8, float size, bool bold) const {
-  // Advance widths of DejaVu Sans in ems, by kind of letter, a little on the wide side.
   float ems = 0;
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    if (c < 0x80) {
-      if (c == ' ') {
-        ems += 0.32f;
-      } else if (c >= 'A' && c <= 'Z') {
-        ems += c == 'I' ? 0.30f : (c == 'M' || c == 'W') ? 0.88f : 0.72f;
-      } else if (c >= '0' && c <= '9') {
-        ems += 0.64f;
-      } else if (c == 'i' || c == 'l' || c == 'j' || c == '.' || c == ',' || c == ':' ||
-                 c == '\'') {
-        ems += 0.30f;
-      } else if (c == 'm' || c == 'w') {
-        ems += 0.90f;
-      } else {
-        ems += 0.60f;
-      }
-    } else {
-      // Turkish capitals (Ç Ğ İ Ö Ş Ü) start with 0xC3/0xC4/0xC5 like their small letters; take
-      // the capital's width for all: wider is the safe side.
-      ems += n == 2 ? 0.72f : 1.0f;  // marks like ✓ and … are about an em
-    }
-    i += n;
+    const char32_t cp = next_code_point(utf8, i);
+    ems += bold ? advance(cp, kBold, kBoldExtra) : advance(cp, kRegular, kRegularExtra);
   }
-  return ems * size * (bold ? 1.1f : 1.0f);
+  return ems * size * 1.02f;  // a little on the wide side: hinting rounds widths up
 }
 
 FittedText fit_text(const TextMeasure& measure, std::string_view text, Vec2 box,

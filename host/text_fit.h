@@ -6,7 +6,7 @@
 //
 // How wide a piece of text is differs by front-end (a font's metrics, a browser's, terminal
 // cells), so each supplies a TextMeasure; EstimatedMeasure is a deterministic stand-in with
-// the proportions of DejaVu Sans, for tests and tools.
+// the advance widths of DejaVu Sans, the game's font, for tests and tools.
 
 #include <cstddef>
 #include <functional>

@@ -45,7 +45,7 @@ void size_texts(QuizStage& s, const Sizes& z) {
 }
 
 float question_min() {
-  return 3 * line_h(L::kBodyText) + 10;
+  return 4 * line_h(L::kBodyText) + 10;
 }
 // Beyond these a box only grows empty: six lines of question, two or three of an option.
 float question_max(const Sizes& z) {
@@ -65,10 +65,10 @@ void place_jokers(QuizStage& s, Rect row) {
   stage::place_button(*s.jokers[3], cells[4]);
 }
 
-void place_options(QuizStage& s, Rect area, bool two_by_two) {
+void place_options(QuizStage& s, Rect area, bool two_by_two, float gap = kGap) {
   L::place(*s.answers, area);
   if (two_by_two) {
-    const auto rows = L::rows(area, kGap, {{kTouch, 1}, {kTouch, 1}});
+    const auto rows = L::rows(area, gap, {{kTouch, 1}, {kTouch, 1}});
     for (std::size_t r = 0; r < 2; ++r) {
       const auto cols = L::columns(rows[r], kGap * 2, {{0, 1}, {0, 1}});
       stage::place(*s.options[2 * r], cols[0]);
@@ -86,13 +86,10 @@ void place_clock(QuizStage& s, Rect r) {
 }
 
 void show_title(QuizStage& s, Rect r, float min_width) {
-  auto& rect = s.title->object().rect();
-  if (r.w < min_width) {
-    rect.set_scale(0);  // no room beside the banner; the stage says the rest
-    return;
-  }
-  rect.set_scale(1);
-  L::place(s.title->object(), r);
+  // Hidden where there is no room beside the banner (its pulse owns its scale); the stage says
+  // the rest.
+  s.title->object().set_active(r.w >= min_width);
+  if (r.w >= min_width) L::place(s.title->object(), r);
 }
 
 Rect banner_gap_left(const Viewport& v, float m) {
@@ -172,10 +169,13 @@ void place_notice(QuizStage& s, const Sizes& z, Rect question) {
 
 void place_common(QuizStage& s, const Viewport& v, const Sizes& z, Rect options, float m) {
   L::place(*s.root, {0, 0, v.width, v.height});
-  const float top =
-      s.speaker != nullptr ? L::canvas_rect(*s.speaker).y + L::canvas_rect(*s.speaker).h + kGap
-                           : m;
-  for (auto& p : s.panels) place_panel(p, v, z, options, m, std::max(top, m));
+  // Panels stay below the banner and the sound switch.
+  float top = kBand;
+  if (s.speaker != nullptr) {
+    const Rect sp = L::canvas_rect(*s.speaker);
+    top = std::max(top, sp.y + sp.h + kGap);
+  }
+  for (auto& p : s.panels) place_panel(p, v, z, options, m, top);
   place_bars(s, z);
   if (s.pause != nullptr) {
     stage::place_pause({*s.pause, *s.pause_title, *s.pause_text}, v);
@@ -191,15 +191,16 @@ void upright(QuizStage& s, const Viewport& v) {
   const float options_min = wide ? 2 * kTouch + kGap : 4 * kTouch + 3 * kGap;
   const float options_max = wide ? 2 * option_max(z) + kGap : 4 * option_max(z) + 3 * kGap;
   const auto rows = L::rows(area, kGap,
-                            {{44, 0.3f, 64 * z.u},
+                            {{kTouch, 0.3f, 64 * z.u},
                              {6, 0, 6 + 4 * z.u},
                              {question_min(), 3, question_max(z)},
-                             {options_min, 4, options_max},
+                             {options_min, 1.5f, options_max},
+                             {8, 0, 8},  // ÇEKİL keeps 24 dp from the options
                              {kTouch, 0.5f, 64 * z.u},
                              {line_h(z.winnings), 0.2f, 44 * z.u},
                              {56, 0.5f, 96 * z.u}});
-  const auto head = L::columns(rows[0], kGap,
-                               {{0, 3}, {kTouch, 0, kTouch}, {64, 1, std::max(64.0f, rows[0].h * 1.8f)}});
+  const auto head = L::columns(
+      rows[0], kGap, {{0, 3}, {kTouch, 0, kTouch}, {64, 1, std::max(64.0f, rows[0].h * 1.8f)}});
   show_title(s, head[0], 0);
   s.title->set_align(host::Align::Left);
   place_speaker_at(s, head[1]);
@@ -208,9 +209,9 @@ void upright(QuizStage& s, const Viewport& v) {
   stage::place(*s.question, rows[2]);
   place_notice(s, z, rows[2]);
   place_options(s, rows[3], wide);
-  place_jokers(s, rows[4]);
-  L::place(s.winnings->object(), rows[5]);
-  s.ladder->show_strip(rows[6], area);
+  place_jokers(s, rows[5]);
+  L::place(s.winnings->object(), rows[6]);
+  s.ladder->show_strip(rows[7], area);
   place_common(s, v, z, rows[3], m);
 }
 
@@ -232,8 +233,8 @@ void sideways(QuizStage& s, const Viewport& v) {
                              {2 * kTouch + kGap, 2.4f, 2 * option_max(z) + kGap},
                              {line_h(z.winnings), 0.3f, 44 * z.u}});
   // ÇEKİL keeps 24 dp or more from the sound switch as from the jokers.
-  const auto top = L::columns(rows[0], kGap, {{4 * kTouch + 4 * kGap, 4}, {8, 0, 8},
-                                             {kTouch, 0.1f, 64}, {64, 0.6f, 150}});
+  const auto top = L::columns(
+      rows[0], kGap, {{4 * kTouch + 4 * kGap, 4}, {8, 0, 8}, {kTouch, 0.1f, 64}, {64, 0.6f, 150}});
   place_jokers(s, top[0]);
   place_speaker_at(s, top[2]);
   place_clock(s, top[3]);
@@ -248,27 +249,28 @@ void sideways(QuizStage& s, const Viewport& v) {
 void sideways_low(QuizStage& s, const Viewport& v) {
   const Sizes z = sizes_for(v);
   size_texts(s, z);
-  const float m = 8;
+  const float m = 8, gap = 6;
   const Rect area{m, kBand, v.width - 2 * m, v.height - kBand - m};
   show_title(s, {}, 1);
   const Rect left = banner_gap_left(v, m), right = banner_gap_right(v, m);
-  place_clock(s, {left.x, left.y, std::min(left.w, 80.0f), left.h});
-  s.ladder->show_strip(right, area);
-  const auto rows = L::rows(area, kGap,
-                            {{4, 0, 4},
-                             {question_min() + 24, 3, question_max(z)},
+  place_clock(s, {left.x, left.y, std::min(left.w, 80.0f), left.h - 4});
+  place_speaker_at(s, {right.x + right.w - std::min(right.w, 56.0f), right.y,
+                       std::min(right.w, 56.0f), right.h});
+  L::place(*s.bar, {m, kBand - 5, area.w, 4});  // under the banner, across the screen
+  const auto rows = L::rows(area, gap,
+                            {{question_min() - 9.5f, 3, question_max(z)},
                              {2 * kTouch + kGap, 1.4f, 2 * option_max(z) + kGap},
+                             {12, 0, 12},  // ÇEKİL keeps 24 dp from the options
                              {kTouch, 0.3f, 60}});
-  L::place(*s.bar, rows[0]);
-  stage::place(*s.question, rows[1]);
-  place_notice(s, z, rows[1]);
-  place_options(s, rows[2], true);
-  const auto bottom =
-      L::columns(rows[3], kGap, {{4 * 60 + 40, 1.4f}, {8, 0, 8}, {kTouch, 0, kTouch}, {110, 1}});
-  place_jokers(s, bottom[0]);
-  place_speaker_at(s, bottom[2]);
-  L::place(s.winnings->object(), bottom[3]);
-  place_common(s, v, z, rows[2], m);
+  stage::place(*s.question, rows[0]);
+  place_notice(s, z, rows[0]);
+  place_options(s, rows[1], true);
+  // The ladder strip left of the jokers: ÇEKİL at the other end has only text beside it.
+  const auto bottom = L::columns(rows[3], kGap, {{64, 0.4f, 120}, {4 * 60 + 40, 1.4f}, {101, 1}});
+  s.ladder->show_strip(bottom[0], area);
+  place_jokers(s, bottom[1]);
+  L::place(s.winnings->object(), bottom[2]);
+  place_common(s, v, z, rows[1], m);
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include "ads/InterstitialReklam.h"
 #include "content/soru.h"
 #include "game/button_kontrol.h"
-#include "game/yonetici2.h"
 #include "game/facts.h"
 #include "game/levels.h"
+#include "game/yonetici2.h"
 #include "host/audio_source.h"
 #include "host/grid_layout.h"
 #include "host/keys.h"
@@ -169,7 +169,8 @@ void build_quiz_scene(host::Scene& s) {
   ladder_button.bind(host::ref_to(strip), "ac_kapa");
   st->ladder = &strip;
   auto& marker_object = s.add_widget(ladder, "Isik", {0, 0, 10, 10});
-  framed(marker_object, {1.0f, 0.55f, 0.0f, 0.55f}, host::Shape::Hexagon, host::colors::clear, 0,
+  // Dark enough that gold, white and the level numbers read on it.
+  framed(marker_object, {0.62f, 0.30f, 0.0f, 0.6f}, host::Shape::Hexagon, host::colors::clear, 0,
          false);
   auto& marker = marker_object.add<LadderMarker>();
   std::vector<host::Ref<host::Label>> paralar;
@@ -203,9 +204,9 @@ void build_quiz_scene(host::Scene& s) {
 
   auto seyirci = modal(s, root, "SeyirciPaneli", "SEYİRCİ JOKERİ");
   // The bars do not add up to a whole: each is how many thought that option right.
-  panel_text(s, seyirci, "Aciklama", "Her şıkkı doğru bulan seyircilerin oranı", 2, 0, 0.85f);
+  panel_text(s, seyirci, "Aciklama", "Her şıkkı doğru bulan seyircilerin oranı", 1, 0.2f, 0.85f);
   auto& columns = s.add_widget(*seyirci.box, "Cubuklar", {0, 0, 10, 10});
-  seyirci.rows.push_back({&columns, 0, 120, 1});
+  seyirci.rows.push_back({&columns, 0, 90, 1});
   st->bars = &columns;
   std::vector<host::Ref<host::Image>> barlar;
   constexpr std::array<const char*, 4> kLetters{"A", "B", "C", "D"};

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "host/engine.h"
 #include "host/layout.h"
 #include "host/pause.h"
-#include "host/engine.h"
 
 namespace scenes::stage {
 
@@ -57,11 +57,17 @@ void OptionLook::update() {
   const host::Color c = image->color();
   const bool right = c == host::colors::green, wrong = c == host::colors::red;
   if (right || wrong || !checking || !checking()) locked_ = false;
-  mark->set_text(right ? "✓\nDOĞRU" : wrong ? "✗\nYANLIŞ" : letter + ":");
+  badge->set_active(right || wrong);
+  if (right || wrong) {
+    badge->get<host::Image>()->set_color(c);
+    auto word = badge->get<host::Label>();
+    word->set_text(right ? "✓ DOĞRU" : "✗ YANLIŞ");
+    word->set_color(readable_on(c, host::colors::white));
+  }
   image->set_outline(locked_ ? palette::gold : palette::frame);
   image->set_outline_width(locked_ ? 6.0f : 3.0f);
   text->set_color(readable_on(c, host::colors::white));
-  mark->set_color(readable_on(c, palette::gold));
+  letter_label->set_color(readable_on(c, palette::gold));
 }
 
 host::Image& framed(host::Object& object, host::Color fill, host::Shape shape, host::Color outline,
@@ -122,22 +128,34 @@ OptionBox option_box(host::Scene& scene, host::Object& parent, std::string name,
   auto& letter_label = text_line(scene, box, "Harf", letter + ":", 26);
   letter_label.set_color(palette::gold);
   letter_label.set_bold(true);
+  auto& badge = scene.add_widget(box, "Karar", {0, 0, 10, 10});
+  framed(badge, host::colors::green, host::Shape::Rounded, palette::ink, 1, false);
+  auto& word = badge.add<host::Label>();
+  word.set_bold(true);
+  badge.set_active(false);
   auto& look = box.add<OptionLook>();
   look.letter = letter;
   look.image = host::ref_to(image);
   look.text = host::ref_to(label);
-  look.mark = host::ref_to(letter_label);
-  return {box, button, image, label, letter_label};
+  look.letter_label = host::ref_to(letter_label);
+  look.badge = badge.ref();
+  return {box, button, image, label, letter_label, &badge};
 }
 
 void place(const OptionBox& box, host::Rect r) {
   host::layout::place(box.object, r);
-  // The letter's place holds the verdict too: "✗" over "YANLIŞ" at the smallest size.
-  const float point = point_of(r), slot = 56;
+  const float point = point_of(r);
+  const float slot = box.letter.size() * 1.3f + 4;  // "A:" in bold
   box.letter.object().rect().set_anchors(
       {{0, 0}, {0, 1}, point * 0.6f, 2, -(point * 0.6f + slot), 2});
   box.label.object().rect().set_anchors(
-      {{0, 0}, {1, 1}, point * 0.6f + slot + 4, 2, point * 0.8f + 2, 2});
+      {{0, 0}, {1, 1}, point * 0.6f + slot + 2, 2, point * 0.6f + 2, 2});
+  // The verdict sits on the top edge at the right, over the frame, clear of the text's lines.
+  const float word = std::clamp(r.h * 0.28f, 12.0f, 20.0f);
+  auto& badge_label = *box.badge->get<host::Label>();
+  set_text_size(badge_label, word, host::layout::kMinText);
+  const float bw = word * 6.2f, bh = word * 1.35f;
+  box.badge->rect().set_anchors({{1, 0}, {1, 0}, -(point + bw), -bh / 2, point, -bh / 2});
 }
 
 OptionBox text_button(host::Scene& scene, host::Object& parent, std::string name,

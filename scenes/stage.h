@@ -60,7 +60,8 @@ class OptionLook : public host::Component {
  public:
   std::string letter;
   host::Ref<host::Image> image;
-  host::Ref<host::Label> text, mark;
+  host::Ref<host::Label> text, letter_label;
+  host::Ref<host::Object> badge;   // the verdict's mark and word, on the box's top edge
   std::function<bool()> checking;  // whether an answer is being judged; empty: never locks
 
   OptionLook();
@@ -70,7 +71,6 @@ class OptionLook : public host::Component {
  private:
   bool locked_ = false;
 };
-
 
 // A shape with a frame around it. A decoration (blocks = false) lets taps through.
 host::Image& framed(host::Object& object, host::Color fill, host::Shape shape, host::Color outline,
@@ -96,9 +96,10 @@ void place(const QuestionBox& box, host::Rect canvas_rect);
 struct OptionBox {
   host::Object& object;  // carries the button; its name becomes the option text at run time
   host::Button& button;
-  host::Image& image;   // the button's target image
-  host::Label& label;   // the first label below the button: the option text
-  host::Label& letter;  // "A:", or the verdict (see OptionLook)
+  host::Image& image;             // the button's target image
+  host::Label& label;             // the first label below the button: the option text
+  host::Label& letter;            // "A:"
+  host::Object* badge = nullptr;  // an option's "✓ DOĞRU" or "✗ YANLIŞ" (see OptionLook)
 };
 
 // A pointed option box: "A:" in gold at its left, the option text after it.

@@ -1,6 +1,6 @@
-// The win screen: congratulations with a fanfare, the best result, play again, quit. Laid out for the screen it is on: the box
-// below the banner, its two buttons side by side where they fit and one above the other where
-// they do not.
+// The win screen: congratulations with a fanfare, the best result, play again, quit. Laid out for
+// the screen it is on: the box below the banner, its two buttons side by side where they fit and
+// one above the other where they do not.
 
 #include <memory>
 
@@ -34,8 +34,9 @@ void place(WinStage& w, const host::Viewport& v) {
   L::place(*w.root, {0, 0, v.width, v.height});
   const float m = L::clamp(v.shorter() * 0.04f, 8, 40);
   const float top = 54;  // below the banner
-  const float bw = std::min(v.width - 2 * m, 420 * u);
-  const float bh = std::min(v.height - top - m, 300 * u + 40);
+  // The box fills the screen below the banner; its rows spread what they do not need.
+  const float bw = v.width - 2 * m;
+  const float bh = v.height - top - m;
   const host::Rect box{(v.width - bw) / 2, top + (v.height - top - m - bh) / 2, bw, bh};
   L::place(*w.box, box);
   // The sound switch in the top-right corner, clear of the banner and of the box.
