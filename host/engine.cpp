@@ -143,6 +143,7 @@ void Engine::step(float real_seconds) {
   Busy busy(busy_);
   clock_.begin_frame(real_seconds);
   requested_ = kNever;
+  const long loads = scene_loads_;
 
   auto taps = std::move(taps_);
   taps_.clear();
@@ -159,12 +160,15 @@ void Engine::step(float real_seconds) {
     }
   });
 
-  run_due_work();
+  const bool ran = run_due_work();
 
   if (!pending_scene_.empty()) {
     std::string path = std::exchange(pending_scene_, {});
     switch_scene(path);
   }
+  // After a tap, timed work or a load, one more frame: what follows the game in update (the
+  // ladder's marker, a bar's tint, a new scene's first update) shows it in the next one.
+  if (!taps.empty() || ran || scene_loads_ != loads) request_frame(0);
 }
 
 void Engine::request_frame(float real_seconds) {
@@ -216,9 +220,10 @@ void Engine::invoke(Component& host, std::string operation, float delay) {
   invokes_.push_back({ref_to(host), std::move(operation), clock_.time() + delay, clock_.frame()});
 }
 
-void Engine::run_due_work() {
+bool Engine::run_due_work() {
   const double now = clock_.time();
   const long frame = clock_.frame();
+  bool ran = false;
 
   auto snapshot = routines_;
   for (auto& running : snapshot) {
@@ -226,6 +231,7 @@ void Engine::run_due_work() {
       running->finished = true;
     } else if (!running->finished && running->frame < frame && now >= running->due) {
       advance(*running);
+      ran = true;
     }
   }
   std::erase_if(routines_, [](const auto& r) { return r->finished; });
@@ -245,6 +251,7 @@ void Engine::run_due_work() {
       guard(*c, call.operation, [&] { c->call_any(call.operation); });
     }
   }
+  return ran || !due.empty();
 }
 
 }  // namespace host

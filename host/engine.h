@@ -13,9 +13,10 @@
 // next_frame_in(), then steps with the real time since the last step, and draws only when
 // picture_changed(), calling picture_drawn() once the picture is shown:
 //   next_frame_in()     real seconds until a frame is due: a queued tap or scene load (0), the
-//                       next routine step or delayed call, or a frame a component asked for
-//                       with request_frame() during the last step; kNever when only input can
-//                       change anything
+//                       frame after one that ran a tap, timed work or a load (0: presentation
+//                       that follows the game in update shows it there), the next routine step
+//                       or delayed call, or a frame a component asked for with request_frame()
+//                       during the last step; kNever when only input can change anything
 //   picture_changed()   a widget setter, a show or hide, a move or a scene load since the last
 //                       drawing; a front-end adds its own reasons (a resize, an exposed window)
 // A front-end that steps every 1/60 s anyway sees the same game: these only say when to skip.
@@ -154,7 +155,7 @@ class Engine {
   void report(const Component& c, std::string_view step, const std::exception& e);
   void switch_scene(const std::string& path);
   void start_scene(const std::vector<std::shared_ptr<Component>>& components);
-  void run_due_work();
+  bool run_due_work();  // whether any ran
   void notify(void (Component::*hook)(), std::string_view step);
   bool advance(RunningRoutine& running);
 

@@ -16,7 +16,9 @@ namespace host::terminal {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr auto kFrame = std::chrono::milliseconds(33);
+constexpr auto kFrame = std::chrono::milliseconds(33);  // the fastest it redraws
+// The longest it sleeps with nothing due: an advert that arrives meanwhile shows this late.
+constexpr auto kLongestWait = std::chrono::seconds(1);
 constexpr int kLateKeys = 32;     // keys answered per frame once its time is up
 constexpr float kMaxStep = 0.1f;  // a stopped terminal (Ctrl-Z, a stalled link) is not game time
 
@@ -53,9 +55,15 @@ class Loop {
   Loop(Engine& engine, Session& session, const StopSignals& signals)
       : engine_(engine), session_(session), signals_(signals) {}
 
+  // A frame comes when the engine has one due, a key asks for one, or the terminal changed size,
+  // but no faster than kFrame; it writes the screen only when the picture changed (curses then
+  // sends only the cells that differ). A counted run (max_frames) takes a frame every kFrame.
   int play(long max_frames) {
     engine_.note_keyboard();  // a terminal is played with keys: their hints show from the start
+    // Its finest step: bars move by eighths of a cell.
+    engine_.set_pixels_per_unit(8 / kCellWidth);
     auto last = Clock::now();
+    float planned = std::chrono::duration<float>(kFrame).count();
     for (long frame = 1;; ++frame) {
       if (const int signal = signals_.caught()) return 128 + signal;
       if (engine_.quit_requested() || quit_) return 0;
@@ -64,19 +72,35 @@ class Loop {
       last = start;
       if (!too_small()) engine_.set_viewport(viewport_of(session_.cols(), session_.rows()));
       // Nothing moves while the player cannot see it: a small terminal, or an advert on top.
-      if (!too_small() && !engine_.ads().shown_interstitial()) {
-        engine_.step(std::clamp(real, 0.0f, kMaxStep));
-      }
-      draw();
+      if (running()) engine_.step(std::clamp(real, 0.0f, planned + kMaxStep));
+      if (stale_ || engine_.picture_changed() || ads_moved()) draw();
       if (frame == max_frames) return 0;
-      take_keys_until(start + kFrame);
+      take_keys_until(start + kFrame, max_frames > 0 ? start + kFrame : start + next_due());
+      planned = std::chrono::duration<float>(Clock::now() - start).count();
     }
   }
 
  private:
   bool too_small() const { return session_.cols() < kMinCols || session_.rows() < kMinRows; }
+  bool running() { return !too_small() && !engine_.ads().shown_interstitial(); }
+
+  Clock::duration next_due() {
+    const float due = running() ? engine_.next_frame_in() : Engine::kNever;
+    if (!(due < std::chrono::duration<float>(kLongestWait).count())) return kLongestWait;
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(due));
+  }
+
+  bool ads_moved() {
+    auto& ads = engine_.ads();
+    return ads.visible_banner().get() != drawn_banner_ ||
+           ads.shown_interstitial().get() != drawn_interstitial_;
+  }
 
   void draw() {
+    drawn_banner_ = engine_.ads().visible_banner().get();
+    drawn_interstitial_ = engine_.ads().shown_interstitial().get();
+    engine_.picture_drawn();
+    stale_ = false;
     Screen screen(session_.cols(), session_.rows());
     auto& ads = engine_.ads();
     if (too_small()) {
@@ -91,21 +115,31 @@ class Loop {
     session_.show(screen);
   }
 
-  // Waits out the frame, answering keys as they come; a resize ends the wait to redraw at once.
+  // Waits until `due`, answering keys as they come; a key that gives the engine work moves the
+  // end to `floor` (the next frame's earliest time), a resize ends the wait to redraw at once.
   // Keys already typed are answered even when the frame overran its time, so a slow frame
   // never locks the player out; a storm of them still lets the next frame through.
-  void take_keys_until(Clock::time_point due) {
+  void take_keys_until(Clock::time_point floor, Clock::time_point due) {
     for (int late = 0; !quit_ && signals_.caught() == 0;) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now());
+      const auto asked = Clock::now();
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - asked);
       if (left.count() <= 0 && ++late > kLateKeys) return;
       const auto key = session_.next_key(static_cast<int>(std::max<long>(left.count(), 0)));
       if (!key) {
-        // Back early with nothing (a signal, or input gone): sleep out the frame, no spinning.
-        std::this_thread::sleep_until(due);
+        if (Clock::now() >= due) return;
+        // Back early with nothing (a signal, or input gone): no spinning, yet a signal is seen
+        // within a frame.
+        std::this_thread::sleep_until(std::min(due, asked + kFrame));
+        continue;
+      }
+      if (key->kind == KeyPress::Kind::Resize) {
+        stale_ = true;
         return;
       }
-      if (key->kind == KeyPress::Kind::Resize) return;
       press(*key);
+      if (stale_ || (running() && engine_.next_frame_in() == 0) || ads_moved()) {
+        due = std::min(due, floor);
+      }
     }
   }
 
@@ -128,6 +162,9 @@ class Loop {
   Session& session_;
   const StopSignals& signals_;
   bool quit_ = false;
+  bool stale_ = true;                   // the terminal changed size: write it all again
+  const void* drawn_banner_ = nullptr;  // the adverts of the screen as written
+  const void* drawn_interstitial_ = nullptr;
 };
 
 }  // namespace

@@ -115,6 +115,9 @@ TEST_F(FrameTest, NothingDueWaitsForInput) {
   EXPECT_EQ(engine().next_frame_in(), 0);  // the tap is run by the next frame
   driver.step();
   EXPECT_EQ(host_component().pings, 1);
+  // One frame more, for what follows the game's state in update; then nothing.
+  EXPECT_EQ(engine().next_frame_in(), 0);
+  driver.step();
   EXPECT_EQ(engine().next_frame_in(), host::Engine::kNever);
 }
 
@@ -125,11 +128,15 @@ TEST_F(FrameTest, DelayedWorkIsDueInRealSecondsOfTheScaledClock) {
   host_component().start_routine(
       std::make_unique<host::Coroutine>(host_component().wait_then_ping(0.25f)));
   EXPECT_FLOAT_EQ(engine().next_frame_in(), 0.5f);
-  // A frame that long is enough: the work runs in it, and nothing is due after.
+  // A frame that long is enough: the work runs in it; one frame after it, then the next work.
   driver.step(0.5f);
   EXPECT_EQ(host_component().pings, 1);
-  driver.step(engine().next_frame_in());
+  EXPECT_EQ(engine().next_frame_in(), 0);
+  driver.step(0);
+  EXPECT_FLOAT_EQ(engine().next_frame_in(), 1.5f);
+  driver.step(1.5f);
   EXPECT_EQ(host_component().pings, 2);
+  driver.step(0);
   EXPECT_EQ(engine().next_frame_in(), host::Engine::kNever);
   engine().clock().set_time_scale(0);  // a stopped clock: scaled work is never due
   host_component().invoke("ping", 1.0f);
