@@ -10,6 +10,13 @@ namespace {
 constexpr int kEscapeCode = 27;
 constexpr std::array kNamed{keys::kReturn, keys::kEscape, keys::kSpace, keys::kUp,
                             keys::kDown,   keys::kLeft,   keys::kRight};
+
+// Keys whose keyboards print another word on them than their name.
+struct Printed {
+  const char* name;
+  const char* printed;
+};
+constexpr std::array kPrinted{Printed{keys::kReturn, "Enter"}, Printed{keys::kEscape, "Esc"}};
 }  // namespace
 
 std::string key_of_character(int code) {
@@ -34,6 +41,13 @@ bool is_key_name(std::string_view name) {
   return false;
 }
 
+std::string key_label(std::string_view name) {
+  for (const Printed& p : kPrinted) {
+    if (name == p.name) return p.printed;
+  }
+  return std::string(name);
+}
+
 std::string key_from_name(std::string_view typed) {
   if (typed.size() == 1) return key_of_character(static_cast<unsigned char>(typed[0]));
   const auto same = [typed](std::string_view name) {
@@ -43,8 +57,9 @@ std::string key_from_name(std::string_view typed) {
                     std::tolower(static_cast<unsigned char>(b));
            });
   };
-  if (same("Enter")) return keys::kReturn;
-  if (same("Esc")) return keys::kEscape;
+  for (const Printed& p : kPrinted) {
+    if (same(p.printed)) return p.name;
+  }
   for (std::string_view named : kNamed) {
     if (same(named)) return std::string(named);
   }

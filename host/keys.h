@@ -24,6 +24,10 @@ std::string key_of_character(int code);
 // Whether `name` is one of the names above or a capital letter or digit.
 bool is_key_name(std::string_view name);
 
+// What a keyboard prints on the key, for hints on buttons: "Enter" for Return, "Esc" for
+// Escape, the name itself for any other key.
+std::string key_label(std::string_view name);
+
 // A key name as a person types it, in any case, with the names printed on keyboards taken too:
 // "esc" -> "Escape", "Enter" -> "Return", "y" -> "Y". Empty when it names no key.
 std::string key_from_name(std::string_view typed);

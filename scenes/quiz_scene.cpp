@@ -61,11 +61,9 @@ PanelRows modal(host::Scene& s, host::Object& canvas, std::string name, std::str
 
 // The panel's one control, at its bottom.
 std::shared_ptr<OptionBox> panel_button(host::Scene& s, PanelRows& p, std::string name,
-                                        std::string caption, std::string hint,
-                                        std::string_view key) {
-  auto button = std::make_shared<OptionBox>(text_button(
-      s, *p.box, std::move(name), std::move(caption), std::move(hint), palette::action));
-  button->button.shortcuts = {std::string(key)};
+                                        std::string caption, std::string key) {
+  auto button = std::make_shared<OptionBox>(
+      text_button(s, *p.box, std::move(name), std::move(caption), std::move(key), palette::action));
   p.button = button.get();
   return button;
 }
@@ -101,10 +99,6 @@ void build_quiz_scene(host::Scene& s) {
       text_button(s, root, "SeyirciJokeri", "SEYİRCİ", "S", palette::joker),
       text_button(s, root, "CekilJokeri", "ÇEKİL", "K", palette::joker),
   });
-  jokers->yari.button.shortcuts = {"Y"};
-  jokers->telefon.button.shortcuts = {"T"};
-  jokers->seyirci.button.shortcuts = {"S"};
-  jokers->cekil.button.shortcuts = {"K"};
   st->jokers = {&jokers->yari, &jokers->telefon, &jokers->seyirci, &jokers->cekil};
 
   // Countdown: the number in a ring, and a bar.
@@ -198,8 +192,7 @@ void build_quiz_scene(host::Scene& s) {
   auto telefon = modal(s, root, "TelefonPaneli", "TELEFON JOKERİ");
   auto& telefon_text = panel_text(s, telefon, "Mesaj", "", 3, 1);
   auto telefon_kapat = std::make_shared<OptionBox>(
-      text_button(s, *telefon.box, "Kapat", "KAPAT", "Esc", palette::action));
-  telefon_kapat->button.shortcuts = {host::keys::kEscape};
+      text_button(s, *telefon.box, "Kapat", "KAPAT", host::keys::kEscape, palette::action));
   telefon.button = telefon_kapat.get();
 
   auto seyirci = modal(s, root, "SeyirciPaneli", "SEYİRCİ JOKERİ");
@@ -226,8 +219,7 @@ void build_quiz_scene(host::Scene& s) {
     st->bar_columns.push_back({&share.object(), &well, &mark.object()});
   }
   auto seyirci_kapat = std::make_shared<OptionBox>(
-      text_button(s, *seyirci.box, "Kapat", "KAPAT", "Esc", palette::action));
-  seyirci_kapat->button.shortcuts = {host::keys::kEscape};
+      text_button(s, *seyirci.box, "Kapat", "KAPAT", host::keys::kEscape, palette::action));
   seyirci.button = seyirci_kapat.get();
 
   auto cekil = modal(s, root, "CekilPaneli", "YARIŞMADAN ÇEKİLDİNİZ");
@@ -237,8 +229,7 @@ void build_quiz_scene(host::Scene& s) {
   panel_text(s, cekil, "Mesaj", "Ödülünüzü alıp yarışmadan çekildiniz. Tebrikler!", 2, 1);
   auto& cekil_best = panel_text(s, cekil, "EnIyi", "", 1, 0, 0.85f);
   cekil_best.set_color(palette::gold);
-  auto cekil_tekrar =
-      panel_button(s, cekil, "TekrarOyna", "TEKRAR OYNA", "Enter", host::keys::kReturn);
+  auto cekil_tekrar = panel_button(s, cekil, "TekrarOyna", "TEKRAR OYNA", host::keys::kReturn);
   cekil.over_options = true;
 
   auto kayip = modal(s, root, "KaybettinPaneli", "OYUN BİTTİ");
@@ -246,8 +237,7 @@ void build_quiz_scene(host::Scene& s) {
   auto& dogru_txt = panel_text(s, kayip, "DogruCevap", "", 2, 1);
   auto& kayip_best = panel_text(s, kayip, "EnIyi", "", 1, 0, 0.85f);
   kayip_best.set_color(palette::gold);
-  auto kayip_tekrar =
-      panel_button(s, kayip, "TekrarOyna", "TEKRAR OYNA", "Enter", host::keys::kReturn);
+  auto kayip_tekrar = panel_button(s, kayip, "TekrarOyna", "TEKRAR OYNA", host::keys::kReturn);
   kayip.over_options = true;
   // Lighter than the joker panels: the board behind shows the right option lit.
   kayip.panel->get<host::Image>()->set_color({0, 0, 0.05f, 0.6f});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/engine.h"
+#include "host/keys.h"
 #include "host/layout.h"
 #include "host/pause.h"
 
@@ -170,7 +171,8 @@ OptionBox text_button(host::Scene& scene, host::Object& parent, std::string name
   if (!key.empty()) {
     auto& hint = label.object().add<KeyHint>();
     hint.caption = std::move(caption);
-    hint.key = "[" + key + "]";
+    hint.key = "[" + host::key_label(key) + "]";
+    button.shortcuts = {std::move(key)};
   }
   auto& readable = box.add<ReadableText>();
   readable.image = host::ref_to(image);

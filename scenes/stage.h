@@ -107,8 +107,9 @@ OptionBox option_box(host::Scene& scene, host::Object& parent, std::string name,
                      std::string letter);
 void place(const OptionBox& box, host::Rect canvas_rect);
 
-// A rounded button with a caption; `key` is the key hint ("Y", "Enter") shown after the
-// caption once the player has used a keyboard. Its text stays readable whatever its colour.
+// A rounded button with a caption. `key` (a key name, host/keys.h; empty for none) presses it,
+// and shows after the caption as the keyboard prints it ("[Y]", "[Enter]") once the player has
+// used a keyboard. Its text stays readable whatever its colour.
 OptionBox text_button(host::Scene& scene, host::Object& parent, std::string name,
                       std::string caption, std::string key, host::Color color);
 void place_button(const OptionBox& box, host::Rect canvas_rect);

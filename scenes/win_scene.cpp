@@ -100,12 +100,10 @@ void build_win_scene(host::Scene& s) {
   keeper.win_amount = levels::row(levels::kLast).prize;
   keeper.best_lines = {host::ref_to(*w->best)};
   w->again = std::make_shared<OptionBox>(
-      text_button(s, box, "TekrarOyna", "TEKRAR OYNA", "Enter", palette::action));
-  w->again->button.shortcuts = {host::keys::kReturn};
+      text_button(s, box, "TekrarOyna", "TEKRAR OYNA", host::keys::kReturn, palette::action));
   w->again->button.bind(host::ref_to(win), "tekrar_oyna");
-  w->quit =
-      std::make_shared<OptionBox>(text_button(s, box, "Cikis", "ÇIKIŞ", "Esc", palette::joker));
-  w->quit->button.shortcuts = {host::keys::kEscape};
+  w->quit = std::make_shared<OptionBox>(
+      text_button(s, box, "Cikis", "ÇIKIŞ", host::keys::kEscape, palette::joker));
   w->quit->button.bind(host::ref_to(win), "Cikis");
 
   w->speaker = &add_speaker(s, root);

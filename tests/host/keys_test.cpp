@@ -31,4 +31,13 @@ TEST(KeysTest, EveryNameACharacterGivesIsAKeyNameAndNothingElseIs) {
   }
 }
 
+TEST(KeysTest, AHintPrintsTheKeyAsTheKeyboardDoesAndReadsBackAsIt) {
+  EXPECT_EQ(host::key_label("Return"), "Enter");
+  EXPECT_EQ(host::key_label("Escape"), "Esc");
+  EXPECT_EQ(host::key_label("Y"), "Y");
+  for (const char* key : {"Return", "Escape", "Space", "Up", "Down", "Left", "Right", "A", "7"}) {
+    EXPECT_EQ(host::key_from_name(host::key_label(key)), key) << key;
+  }
+}
+
 }  // namespace
