@@ -1,5 +1,6 @@
 // The game in a browser: the scenes on the web front-end, and the read-only state the page's
 // tests query (window.yarisma.state()).
+#include "game/facts.h"
 #include "game/yonetici2.h"
 #include "host/engine.h"
 #include "host/offline_ads.h"
@@ -18,11 +19,14 @@ using host::web::json_string;
 std::string game_state(host::Engine& engine) {
   const host::Scene* scene = engine.scene();
   std::string json = "{\"scene\":" + json_string(scene != nullptr ? scene->path() : "");
-  auto manager = engine.find("Yonetici");
+  auto manager = engine.find(game::kManagerObject);
   if (auto game = manager ? manager->get<yonetici2>() : host::Ref<yonetici2>{}) {
-    std::string right;
+    std::string right, options;
     for (const auto& button : game->cevap_buttonlari) {
-      if (button && button->object().name() == game->cevapp) right = button->object().name();
+      if (!button) continue;
+      if (button->object().name() == game->cevapp) right = button->object().name();
+      if (!options.empty()) options += ',';
+      options += json_string(button->object().name());
     }
     std::string panels;
     for (const auto& panel :
@@ -31,12 +35,12 @@ std::string game_state(host::Engine& engine) {
       if (!panels.empty()) panels += ',';
       panels += json_string(panel->name());
     }
-    json += ",\"level\":" + std::to_string(game->hangi) +
-            ",\"prize\":" + std::to_string(game->puan) +
-            ",\"timeLeft\":" + json_number(game->time_left) +
-            ",\"question\":" + json_string(game->soru_txt ? game->soru_txt->text() : "") +
-            ",\"right\":" + json_string(right) + ",\"panels\":[" + panels + "]" +
-            ",\"checking\":" + (game->answer_check_running() ? "true" : "false");
+    json +=
+        ",\"level\":" + std::to_string(game->hangi) + ",\"prize\":" + std::to_string(game->puan) +
+        ",\"timeLeft\":" + json_number(game->time_left) +
+        ",\"question\":" + json_string(game->soru_txt ? game->soru_txt->text() : "") +
+        ",\"right\":" + json_string(right) + ",\"options\":[" + options + "]" + ",\"panels\":[" +
+        panels + "]" + ",\"checking\":" + (game->answer_check_running() ? "true" : "false");
   }
   return json + '}';
 }

@@ -2,6 +2,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include "host/locale.h"
+
 namespace {
 
 host::web::Frontend* page_frontend = nullptr;  // not owned: the page's, for its lifetime
@@ -55,6 +57,15 @@ EMSCRIPTEN_KEEPALIVE void yarisma_tap_mirrored(int index) {
 
 EMSCRIPTEN_KEEPALIVE void yarisma_first_touch() {
   if (page_frontend != nullptr) page_frontend->first_touch();
+}
+
+// The page's case rules for a culture, as the game applies them (for the page's tests).
+EMSCRIPTEN_KEEPALIVE const char* yarisma_upper(const char* culture, const char* text) {
+  static std::string upper;  // read by the page before the next call
+  host::Locale locale;
+  locale.set_culture(culture != nullptr ? culture : "");
+  upper = locale.upper(text != nullptr ? text : "");
+  return upper.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* yarisma_state() {

@@ -185,6 +185,8 @@
 
     window.yarisma = Object.freeze({
       state: () => JSON.parse(module.UTF8ToString(module._yarisma_state())),
+      upper: (culture, text) =>
+        module.ccall('yarisma_upper', 'string', ['string', 'string'], [culture, text]),
     });
 
     new ResizeObserver(resize).observe(stage);

@@ -1,0 +1,92 @@
+// Whole games played by a finger on a phone-sized screen.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { start, phone, open, until, tap, answer, button } from './harness.mjs';
+
+let run;
+before(async () => {
+  run = await start();
+});
+after(async () => run.stop());
+
+const ladder = [500, 1000, 2000, 3000, 5000, 7500, 15000, 30000, 60000, 125000, 250000, 1000000];
+
+test('twelve right answers reach the win screen, and play again starts a new game', async () => {
+  const context = await phone(run.browser);
+  const page = await open(context, run.url);
+  for (let level = 1; level <= 12; ++level) {
+    const s = await answer(page, true);
+    if (level < 12) {
+      assert.equal(s.game.level, level + 1);
+      assert.equal(s.game.prize, ladder[level - 1]);
+    }
+  }
+  await until(page, 'the win screen', (s) => s.game.scene === 'Scenes/SecondScene');
+  await tap(page, 'TekrarOyna');
+  const again = await until(page, 'a new game',
+    (s) => s.game.scene === 'Scenes/SampleScene' && s.game.level === 1);
+  assert.equal(again.game.prize, 0);
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+test('a wrong answer shows the loss panel with its play-again button', async () => {
+  const context = await phone(run.browser);
+  const page = await open(context, run.url);
+  await answer(page, true);
+  const s = await answer(page, false);
+  assert.deepEqual(s.game.panels, ['KaybettinPaneli']);
+  assert.ok(button(s, 'TekrarOyna'), 'the loss panel offers another game');
+  assert.ok(!button(s, s.game.right), 'the options are behind the panel');
+  await tap(page, 'TekrarOyna');
+  await until(page, 'a new game', (st) => st.game.level === 1 && st.game.panels.length === 0);
+  await context.close();
+});
+
+test('each joker: 50:50 takes two wrong options, phone and audience open their panels, walking away ends the game', async () => {
+  const context = await phone(run.browser);
+  const page = await open(context, run.url);
+  const shownOptions = (s) => s.game.options.filter((o) => button(s, o));
+
+  await tap(page, 'YariJokeri');
+  let s = await until(page, 'two options left', (st) => shownOptions(st).length === 2);
+  assert.ok(shownOptions(s).includes(s.game.right));
+  assert.ok(!button(s, 'YariJokeri'), 'a used joker cannot be tapped again');
+
+  for (const [joker, panel] of [['TelefonJokeri', 'TelefonPaneli'], ['SeyirciJokeri', 'SeyirciPaneli']]) {
+    await tap(page, joker);
+    s = await until(page, `the ${panel}`, (st) => st.game.panels.includes(panel));
+    await tap(page, 'Kapat');
+    s = await until(page, `the ${panel} closed`, (st) => st.game.panels.length === 0);
+    assert.ok(!button(s, joker));
+  }
+
+  await tap(page, 'CekilJokeri');
+  s = await until(page, 'the walk-away panel', (st) => st.game.panels.includes('CekilPaneli'));
+  assert.ok(button(s, 'TekrarOyna'));
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+test('under ?locale=tr-TR the phone joker writes the options in Turkish capitals', async () => {
+  const context = await phone(run.browser);
+  const page = await open(context, run.url + '?locale=tr-TR');
+  // From level 6 the friend on the phone reads options out in capitals.
+  for (let level = 1; level < 6; ++level) await answer(page, true);
+  const before = await state6(page);
+  await tap(page, 'TelefonJokeri');
+  const s = await until(page, 'the phone panel', (st) => st.game.panels.includes('TelefonPaneli'));
+  const text = s.game.phone;
+  const capitals = before.game.options.map((o) => o.toLocaleUpperCase('tr-TR'));
+  assert.ok(capitals.some((c) => text.includes(c)), `${text} names none of ${capitals}`);
+  for (const option of before.game.options) {
+    const english = option.toLocaleUpperCase('en-US');
+    // A dotted i shows as İ, never as an English I.
+    if (english !== option.toLocaleUpperCase('tr-TR')) assert.ok(!text.includes(english), text);
+  }
+  await context.close();
+});
+
+function state6(page) {
+  return until(page, 'level 6', (s) => s.game.level === 6 && !s.game.checking);
+}

@@ -1,0 +1,76 @@
+// The page itself: it loads cleanly from its own origin, installs as an app, and upper-cases
+// by the browser's rules exactly as the desktop does by ICU's.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { start, phone, open, until, root } from './harness.mjs';
+
+let run;
+before(async () => {
+  run = await start();
+});
+after(async () => run.stop());
+
+test('the page loads and draws the quiz with no console error and nothing from elsewhere', async () => {
+  const context = await phone(run.browser);
+  const page = await open(context, run.url);
+  const s = await until(page, 'the house banner', () => true);
+  assert.equal(s.game.level, 1);
+  assert.ok(s.game.question.length > 0);
+  assert.equal(s.game.options.length, 4);
+  await page.waitForTimeout(2000);  // the house advert arrives after a moment
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+test('the manifest names the app and its icons are the sizes it says', async () => {
+  const context = await phone(run.browser);
+  const page = await open(context, run.url);
+  const found = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel=manifest]');
+    const manifest = await (await fetch(link.href)).json();
+    const sizes = [];
+    for (const icon of manifest.icons) {
+      const image = new Image();
+      image.src = new URL(icon.src, link.href).href;
+      await image.decode();
+      sizes.push(`${icon.sizes}=${image.naturalWidth}x${image.naturalHeight}`);
+    }
+    return { manifest, sizes, theme: document.querySelector('meta[name=theme-color]').content };
+  });
+  assert.equal(found.manifest.name, 'Bilgi Yarışması');
+  assert.equal(found.manifest.display, 'standalone');
+  assert.equal(found.manifest.orientation, 'any');
+  assert.deepEqual(found.sizes, ['192x192=192x192', '512x512=512x512']);
+  assert.equal(found.theme, found.manifest.theme_color);
+  await context.close();
+});
+
+test('the browser backend upper-cases the shared table of cases', async () => {
+  const table = readFileSync(join(root, 'tests', 'data', 'upper_cases.tsv'), 'utf8')
+    .split('\n')
+    .filter((line) => line !== '' && !line.startsWith('#'))
+    .map((line) => line.split('\t'));
+  assert.ok(table.length > 0);
+  const context = await phone(run.browser);
+  const page = await open(context, run.url);
+  const got = await page.evaluate(
+    (rows) => rows.map(([culture, text]) => window.yarisma.upper(culture, text)), table);
+  table.forEach(([culture, text, upper], i) => {
+    assert.equal(got[i], upper, `${culture}: ${text}`);
+  });
+  await context.close();
+});
+
+test('an unknown ?locale= falls back to the browser language with one console line', async () => {
+  const context = await phone(run.browser);
+  const lines = [];
+  context.on('console', (m) => lines.push(m.text()));
+  const page = await open(context, run.url + '?locale=xx-!!');
+  assert.ok(lines.some((l) => l.includes('"xx-!!" is not known')), lines.join('\n'));
+  assert.deepEqual(page.problems, []);
+  const upper = await page.evaluate(() => window.yarisma.upper('tr-TR', 'istanbul'));
+  assert.equal(upper, 'İSTANBUL');
+  await context.close();
+});

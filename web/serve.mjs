@@ -1,0 +1,83 @@
+#!/usr/bin/env node
+// Serves the built site (build/web/site) over HTTP, as any static host would: the right types,
+// no caching headers of its own, nothing outside the folder. Service workers need HTTPS or
+// localhost, so the default address is this machine only.
+//
+//   node web/serve.mjs [--dir DIR] [--host ADDR] [--port N]
+import { createServer } from 'node:http';
+import { readFile, stat } from 'node:fs/promises';
+import { extname, join, normalize, resolve, sep } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.woff2': 'font/woff2',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
+  '.json': 'application/json',
+  '.css': 'text/css; charset=utf-8',
+};
+
+export function serve(dir, { host = '127.0.0.1', port = 0 } = {}) {
+  const root = resolve(dir);
+  const server = createServer(async (request, response) => {
+    try {
+      const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+      let file = normalize(join(root, path));
+      if (file !== root && !file.startsWith(root + sep)) throw new Error('outside');
+      if ((await stat(file)).isDirectory()) file = join(file, 'index.html');
+      const body = await readFile(file);
+      response.writeHead(200, {
+        'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
+        'Content-Length': body.length,
+      });
+      response.end(request.method === 'HEAD' ? undefined : body);
+    } catch {
+      response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' });
+      response.end('not found\n');
+    }
+  });
+  return new Promise((done, fail) => {
+    server.once('error', fail);
+    server.listen(port, host, () => {
+      const address = server.address();
+      const shown = address.family === 'IPv6' ? `[${address.address}]` : address.address;
+      done({ url: `http://${shown}:${address.port}/`, close: () => server.close() });
+    });
+  });
+}
+
+if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
+  const options = { dir: 'build/web/site', host: '127.0.0.1', port: 8080 };
+  const args = process.argv.slice(2);
+  for (let i = 0; i < args.length; ++i) {
+    const name = args[i].replace(/^--/, '');
+    const value = args[i + 1];
+    if (!['dir', 'host', 'port'].includes(name) || value === undefined) {
+      console.error(`serve.mjs: unknown or incomplete option ${args[i]}; use --dir DIR, --host ADDR, --port N`);
+      process.exit(2);
+    }
+    options[name] = value;
+    ++i;
+  }
+  const port = Number(options.port);
+  if (!Number.isInteger(port) || port < 0 || port > 65535) {
+    console.error(`serve.mjs: --port takes a number from 0 to 65535, not ${options.port}`);
+    process.exit(2);
+  }
+  try {
+    await stat(join(options.dir, 'index.html'));
+  } catch {
+    console.error(`serve.mjs: no site in ${options.dir}; build it with: cmake --build --preset web`);
+    process.exit(1);
+  }
+  serve(options.dir, { host: options.host, port }).then(
+    ({ url }) => console.log(`Bilgi Yarışması: ${url} (Ctrl+C to stop)`),
+    (e) => {
+      console.error(`serve.mjs: cannot serve on ${options.host}:${port} (${e.code || e.message})`);
+      process.exit(1);
+    });
+}
