@@ -39,6 +39,7 @@ std::string game_state(host::Engine& engine) {
         ",\"level\":" + std::to_string(game->hangi) + ",\"prize\":" + std::to_string(game->puan) +
         ",\"timeLeft\":" + json_number(game->time_left) +
         ",\"question\":" + json_string(game->soru_txt ? game->soru_txt->text() : "") +
+        ",\"phone\":" + json_string(game->telefon_text ? game->telefon_text->text() : "") +
         ",\"right\":" + json_string(right) + ",\"options\":[" + options + "]" + ",\"panels\":[" +
         panels + "]" + ",\"checking\":" + (game->answer_check_running() ? "true" : "false");
   }

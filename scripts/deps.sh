@@ -11,8 +11,11 @@ packages=(
   nlohmann-json3-dev
   clang libclang-rt-14-dev
   python3 desktop-file-utils appstream man-db lintian dpkg-dev fakeroot file gzip
-  emscripten node-acorn python3-fonttools python3-brotli imagemagick
+  emscripten node-acorn python3-fonttools python3-brotli imagemagick chromium nodejs
 )
+# npm drives the browser tests; a Node.js from elsewhere brings its own, which Debian's would
+# clash with.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

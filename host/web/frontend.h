@@ -78,7 +78,7 @@ class Frontend {
   const void* cover_shown_ = nullptr;
   std::map<int, Pressed> pressed_;
   std::vector<Mirrored> mirror_;
-  std::string mirror_sent_;
+  std::string mirror_sent_ = "[]";             // the mirror as the page last got it
   std::map<std::string, std::string> spoken_;  // object path -> text last read out
   std::string countdown_spoken_;
 };

@@ -1,13 +1,9 @@
 // Whole games played by a finger on a phone-sized screen.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { start, phone, open, until, tap, answer, button } from './harness.mjs';
+import { browserForFile, phone, open, until, tap, answer, button } from './harness.mjs';
 
-let run;
-before(async () => {
-  run = await start();
-});
-after(async () => run.stop());
+const run = browserForFile();
 
 const ladder = [500, 1000, 2000, 3000, 5000, 7500, 15000, 30000, 60000, 125000, 250000, 1000000];
 
@@ -43,10 +39,11 @@ test('a wrong answer shows the loss panel with its play-again button', async () 
   await context.close();
 });
 
-test('each joker: 50:50 takes two wrong options, phone and audience open their panels, walking away ends the game', async () => {
+test('each joker: 50:50 clears two wrong options, phone and audience open their panels, walking away ends the game', async () => {
   const context = await phone(run.browser);
   const page = await open(context, run.url);
-  const shownOptions = (s) => s.game.options.filter((o) => button(s, o));
+  // The options whose text is still on their button.
+  const shownOptions = (s) => s.game.options.filter((o) => button(s, o)?.label.includes(o));
 
   await tap(page, 'YariJokeri');
   let s = await until(page, 'two options left', (st) => shownOptions(st).length === 2);

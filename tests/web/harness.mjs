@@ -1,6 +1,7 @@
 // The web build in Debian's Chromium as a phone: a 412x915 screen at pixel ratio 2.625 with
 // touch. The game is driven by taps at the widgets' places, read back through the page's
 // read-only query (window.yarisma.state()).
+import { before, after } from 'node:test';
 import { chromium } from 'playwright-core';
 import { existsSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -35,6 +36,14 @@ export async function start() {
       server.close();
     },
   };
+}
+
+// One browser and server for a test file: started before its tests, stopped after them.
+export function browserForFile() {
+  const run = {};
+  before(async () => Object.assign(run, await start()));
+  after(async () => run.stop());
+  return run;
 }
 
 export async function phone(browser, screen = PHONE) {
@@ -92,11 +101,6 @@ export async function tap(page, name) {
   const [x, y, w, h] = button(s, name).rect;
   await page.touchscreen.tap(x + w / 2, y + h / 2);
   return s;
-}
-
-export const answers = (s) => s.page.buttons.filter((b) => b.name !== undefined && isAnswer(s, b));
-function isAnswer(s, b) {
-  return s.game.options && s.game.options.includes(b.name);
 }
 
 // Taps the right (or a wrong) option of the question on screen and waits for the verdict.

@@ -1,16 +1,12 @@
 // The page itself: it loads cleanly from its own origin, installs as an app, and upper-cases
 // by the browser's rules exactly as the desktop does by ICU's.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { start, phone, open, until, root } from './harness.mjs';
+import { browserForFile, phone, open, until, root } from './harness.mjs';
 
-let run;
-before(async () => {
-  run = await start();
-});
-after(async () => run.stop());
+const run = browserForFile();
 
 test('the page loads and draws the quiz with no console error and nothing from elsewhere', async () => {
   const context = await phone(run.browser);
