@@ -143,7 +143,9 @@ class ScreenLayout : public ::testing::Test {
       EXPECT_GE(fit.size, 12) << what;
       const bool body = o->name() == "Metin" && (o->parent()->name() == "Soru" ||
                                                  o->parent()->parent()->name() == "Cevaplar");
-      if (body) EXPECT_GE(fit.size, 16) << what;
+      if (body) {
+        EXPECT_GE(fit.size, 16) << what;
+      }
       if (focus != nullptr && !inside(*o, focus)) continue;
       host::Color behind = host::colors::black;
       const host::Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
