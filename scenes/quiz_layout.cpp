@@ -120,9 +120,24 @@ void place_panel(PanelRows& p, const Viewport& v, const Sizes& z, Rect options, 
   const float button_h = std::clamp(40 * z.u, kTouch, 72.0f);
   total += button_h;
   // Below `top`: the sound switch stays reachable over every panel.
-  const float h = std::min(v.height - m - top, total * 1.2f);
+  float h = std::min(v.height - m - top, total * 1.2f);
   Rect box{(v.width - w) / 2, std::max(top, (v.height - h) / 2), w, h};
-  if (p.over_options && options.y - kGap - top >= h) box.y = options.y - kGap - h;
+  if (p.over_options) {
+    // Above or below the options, where there is more room, if the rows fit there.
+    const float above = options.y - kGap - top;
+    const float below = v.height - m - (options.y + options.h + kGap);
+    const float room = std::max(above, below);
+    if (room >= total) {
+      h = std::min(room, total * 1.2f);
+      box.h = h;
+      box.y = above >= below ? options.y - kGap - h : options.y + options.h + kGap;
+    } else if (above < below) {
+      // At its smallest, at the bottom: over the jokers and the ladder rather than the board.
+      h = std::min(v.height - m - top, total);
+      box.h = h;
+      box.y = v.height - m - h;
+    }
+  }
   L::place(*p.box, box);
   const Rect inside = L::inset(box, pad, pad);
   const Rect content{inside.x, inside.y, inside.w, inside.h - button_h - kGap};
