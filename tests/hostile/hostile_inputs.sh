@@ -116,14 +116,10 @@ if ! ldd "$game" 2>/dev/null | grep -q libasan; then
     sh -c 'ulimit -v 160000 && exec "$@"' sh "$game" --question-file word_16mb.txt --screenshot "$pic"
 fi
 
-# Without a sound card, the sound library's own search stays quiet: our one line says it.
-# (A window on X leaks a little inside libdbus, which is not ours to mend; leaks are not what
-# this case is about.)
-if command -v xvfb-run >/dev/null 2>&1; then
-  check "no sound card, one line"   0 "!ALSA lib" 60 \
-    SDL_AUDIODRIVER=alsa SDL_VIDEODRIVER=x11 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
-    xvfb-run -a "$game" --frames 30
-fi
+# Without a sound card, the sound library's own search stays quiet: our one line says it. (The
+# window on SDL's off-screen driver opens the sound after its first frame, as on a desktop.)
+check "no sound card, one line"     0 "!ALSA lib" 60 \
+  SDL_AUDIODRIVER=alsa "$game" --frames 30
 
 # The relative font must have been the one in the current folder: the one beside the
 # executable is not a font, so the run above would have failed on it.
