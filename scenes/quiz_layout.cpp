@@ -122,6 +122,7 @@ void place_panel(PanelRows& p, const Viewport& v, const Sizes& z, Rect options, 
   // Below `top`: the sound switch stays reachable over every panel.
   float h = std::min(v.height - m - top, total * 1.2f);
   Rect box{(v.width - w) / 2, std::max(top, (v.height - h) / 2), w, h};
+  if (p.beside_options && !v.upright()) box.x = v.width - m - w;
   if (p.over_options) {
     // Above or below the options, where there is more room, if the rows fit there.
     const float above = options.y - kGap - top;

@@ -37,6 +37,7 @@ struct PanelRows {
   std::vector<Row> rows;
   stage::OptionBox* button = nullptr;  // the panel's control, at the bottom
   bool over_options = false;           // keep clear of the options when there is room (loss)
+  bool beside_options = false;         // sideways, at the right: the options' letters stay in sight
 };
 
 struct QuizStage {
@@ -50,8 +51,8 @@ struct QuizStage {
   std::array<stage::OptionBox*, 4> options{};
   std::array<stage::OptionBox*, 4> jokers{};
   host::Label* winnings = nullptr;
-  host::Label* notice = nullptr;     // "1.000 GARANTİ", over the question
-  host::Object* speaker = nullptr;   // the sound switch
+  host::Label* notice = nullptr;    // "1.000 GARANTİ", over the question
+  host::Object* speaker = nullptr;  // the sound switch
   LadderStrip* ladder = nullptr;
   std::vector<host::Label*> ladder_amounts, ladder_numbers;
   std::vector<PanelRows> panels;

@@ -194,6 +194,7 @@ void build_quiz_scene(host::Scene& s) {
   auto telefon_kapat = std::make_shared<OptionBox>(
       text_button(s, *telefon.box, "Kapat", "KAPAT", host::keys::kEscape, palette::action));
   telefon.button = telefon_kapat.get();
+  telefon.beside_options = true;
 
   auto seyirci = modal(s, root, "SeyirciPaneli", "SEYİRCİ JOKERİ");
   // The bars do not add up to a whole: each is how many thought that option right.
@@ -221,6 +222,7 @@ void build_quiz_scene(host::Scene& s) {
   auto seyirci_kapat = std::make_shared<OptionBox>(
       text_button(s, *seyirci.box, "Kapat", "KAPAT", host::keys::kEscape, palette::action));
   seyirci.button = seyirci_kapat.get();
+  seyirci.beside_options = true;
 
   auto cekil = modal(s, root, "CekilPaneli", "YARIŞMADAN ÇEKİLDİNİZ");
   auto& cekil_amount = panel_text(s, cekil, "Tutar", "", 1, 0, 1.15f);

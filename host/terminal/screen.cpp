@@ -14,12 +14,19 @@ Screen::Screen(int cols, int rows, Color background)
 
 void Screen::paint(const CellRect& area, Color color) {
   const CellRect a = area.intersect(all());
+  // A see-through paint (a panel's dimming) tints what is below and leaves its letters to be
+  // read; an opaque one covers them.
+  const bool covers = color.a >= 1;
   for (int r = a.row; r < a.bottom(); ++r) {
     for (int c = a.col; c < a.right(); ++c) {
-      clear_wide_neighbours(c, r);
       Cell& cell = at(c, r);
-      cell.blank();
-      cell.bold = false;
+      if (covers) {
+        clear_wide_neighbours(c, r);
+        cell.blank();
+        cell.bold = false;
+      } else {
+        cell.fg = over(cell.fg, color);
+      }
       cell.bg = over(cell.bg, color);
     }
   }

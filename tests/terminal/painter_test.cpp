@@ -110,19 +110,22 @@ TEST(Painter, WhatIsShownAndWhatIsCovered) {
     const char* name;
     bool panel_shown;
     float panel_scale;
+    float alpha;
     bool below_visible, panel_visible;
   };
   const Case cases[] = {
-      {"a hidden panel shows nothing", false, 1, true, false},
-      {"a shown panel's dim clears the stage below", true, 1, false, true},
-      {"a panel scaled to nothing shows nothing", true, 0, true, false},
+      {"a hidden panel shows nothing", false, 1, 0.78f, true, false},
+      {"a shown panel's dim tints the stage below, which stays readable", true, 1, 0.78f, true,
+       true},
+      {"an opaque cover hides the stage below", true, 1, 1, false, true},
+      {"a panel scaled to nothing shows nothing", true, 0, 0.78f, true, false},
   };
   for (const auto& c : cases) {
     const auto screen = render([&](host::Scene& s) {
       auto& root = stage(s);
       label(s, root, cells(0, 2, 40, 1), "ALTTAKİ SORU");
       auto& panel = s.add_widget(root, "Panel", {0, 0, 1280, 720});
-      panel.add<host::Image>().set_color({0, 0, 0.05f, 0.78f});
+      panel.add<host::Image>().set_color({0, 0, 0.05f, c.alpha});
       box(s, panel, cells(50, 10, 20, 6), Shape::Rounded);
       label(s, panel, cells(52, 12, 16, 1), "ÜSTTEKİ");
       panel.set_active(c.panel_shown);

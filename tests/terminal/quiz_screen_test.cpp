@@ -9,6 +9,7 @@
 #include "content/question_records.h"
 #include "host/terminal/grid.h"
 #include "host/terminal/painter.h"
+#include "host/terminal/palette.h"
 #include "host/terminal/text.h"
 #include "scenes/scenes.h"
 #include "tests/game/quiz_fixture.h"
@@ -64,13 +65,16 @@ class QuizScreenTest : public QuizTest {
   }
 
   // Nothing of the stage shows beside the open panel: its dim has cleared the cells.
-  static void expect_covered(const Screen& screen, host::Object& panel_box) {
+  // The stage below a panel is dimmed, not gone: what the panel leaves uncovered can be read.
+  static void expect_dimmed(const Screen& screen, host::Object& panel_box) {
+    // White at most, through the panel's dimming.
+    const float brightest = 1.01f - panel_box.parent()->get<host::Image>()->color().a;
     const auto box =
         host::terminal::Grid(screen.cols(), screen.rows()).cells_of(panel_box.rect().world_rect());
     for (int r = 0; r < screen.rows(); ++r) {
       for (int c = 0; c < box.col; ++c) {
-        ASSERT_EQ(screen.at(c, r).glyph, " ")
-            << "the stage shows through at " << c << "," << r << "\n"
+        ASSERT_LT(host::terminal::luminance(screen.at(c, r).bg), brightest)
+            << "not dimmed at " << c << "," << r << "\n"
             << screen.text();
       }
     }
@@ -111,7 +115,7 @@ TEST_F(QuizScreenTest, EveryQuestionOfTheBankFitsItsBoxes) {
   }
 }
 
-TEST_F(QuizScreenTest, PanelsCoverTheStageAndReadWhole) {
+TEST_F(QuizScreenTest, PanelsReadWholeOverADimmedStage) {
   struct Case {
     const char* name;
     std::function<void()> act;
@@ -157,7 +161,15 @@ TEST_F(QuizScreenTest, PanelsCoverTheStageAndReadWhole) {
       ASSERT_FALSE(texts.empty());
       expect_line(screen, texts.front());  // the heading
       for (const auto& text : texts) expect_whole(screen, text);
-      expect_covered(screen, box);
+      expect_dimmed(screen, box);
+      // Beside the friend's message and the audience's bars, the options stay in sight.
+      if (panel.name() == "TelefonPaneli" || panel.name() == "SeyirciPaneli") {
+        for (const char* letter : {"A:", "B:", "C:", "D:"}) {
+          EXPECT_NE(screen.text().find(letter), std::string::npos)
+              << letter << " at " << cols << "x" << rows << "\n"
+              << screen.text();
+        }
+      }
     }
   }
 }
