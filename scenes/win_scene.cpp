@@ -2,6 +2,7 @@
 // the screen it is on: the box below the banner, its two buttons side by side where they fit and
 // one above the other where they do not.
 
+#include <cmath>
 #include <memory>
 
 #include "game/levels.h"
@@ -60,9 +61,12 @@ void place(WinStage& w, const host::Viewport& v) {
   L::place(w.best->object(), rows[2]);
   place_pause(*w.pause, v);
   if (side_by_side) {
-    const auto cols = L::columns(rows[3], 16, {{0, 1}, {0, 1}});
-    stage::place_button(*w.again, cols[0]);
-    stage::place_button(*w.quit, cols[1]);
+    // Equal and mirrored about the middle, in whole 16 dp steps: they stay alike even on a
+    // terminal's cells.
+    const float half = std::floor((rows[3].w - 16) / 2 / 16) * 16;
+    const float mid = std::round((box.x + box.w / 2) / 16) * 16;
+    stage::place_button(*w.again, {mid - 8 - half, rows[3].y, half, rows[3].h});
+    stage::place_button(*w.quit, {mid + 8, rows[3].y, half, rows[3].h});
   } else {
     const auto pair = L::rows(rows[3], 16, {{button_h, 1}, {button_h, 1}});
     stage::place_button(*w.again, pair[0]);

@@ -23,7 +23,9 @@ constexpr std::pair<int, int> kSizes[] = {{80, 24}, {120, 40}};
 
 class QuizScreenTest : public QuizTest {
  protected:
+  // As the terminal draws it: the scene laid out for a screen of these cells first.
   Screen draw(int cols, int rows) {
+    engine().set_viewport(host::terminal::viewport_of(cols, rows));
     Screen screen(cols, rows);
     host::terminal::draw_scene(engine(), screen);
     return screen;
@@ -65,12 +67,16 @@ class QuizScreenTest : public QuizTest {
   }
 
   // Nothing of the stage shows beside the open panel: its dim has cleared the cells.
+  // The cells of the screen as the scene was laid out for it.
+  static host::terminal::Grid grid_of(const Screen& screen, host::Engine& engine) {
+    return {screen.cols(), screen.rows(), {engine.viewport().width, engine.viewport().height}};
+  }
+
   // The stage below a panel is dimmed, not gone: what the panel leaves uncovered can be read.
   static void expect_dimmed(const Screen& screen, host::Object& panel_box) {
     // White at most, through the panel's dimming.
     const float brightest = 1.01f - panel_box.parent()->get<host::Image>()->color().a;
-    const auto box =
-        host::terminal::Grid(screen.cols(), screen.rows()).cells_of(panel_box.rect().world_rect());
+    const auto box = grid_of(screen, panel_box.engine()).cells_of(panel_box.rect().world_rect());
     for (int r = 0; r < screen.rows(); ++r) {
       for (int c = 0; c < box.col; ++c) {
         ASSERT_LT(host::terminal::luminance(screen.at(c, r).bg), brightest)
@@ -182,7 +188,7 @@ TEST_F(QuizScreenTest, AudienceBarsStandAsTallAsTheirShares) {
   for (const auto& bar : game().barlar) {
     // Each cell of the bar's column holds eighths; their sum is the bar's height.
     const Rect r = bar->object().rect().world_rect();
-    const auto cells = host::terminal::Grid(80, 24).cells_of(r);
+    const auto cells = grid_of(screen, engine()).cells_of(r);
     int eighths = 0, room = 0;
     for (int row = cells.row; row < cells.bottom(); ++row) {
       const std::string& g = screen.at(cells.col + cells.cols / 2, row).glyph;
@@ -196,7 +202,7 @@ TEST_F(QuizScreenTest, AudienceBarsStandAsTallAsTheirShares) {
   }
 }
 
-TEST_F(QuizScreenTest, TheWinScreenReadsWhole) {
+TEST_F(QuizScreenTest, TheWinScreenReadsWholeWithItsButtonsSideBySide) {
   engine().load_scene_now(scenes::kWinScene);
   driver.step(kFrame);
   for (const auto& [cols, rows] : kSizes) {
@@ -204,6 +210,13 @@ TEST_F(QuizScreenTest, TheWinScreenReadsWhole) {
     const auto texts = shown_texts();
     ASSERT_GE(texts.size(), 3u);
     for (const auto& text : texts) expect_whole(screen, text);
+    const auto grid = grid_of(screen, engine());
+    const auto again = grid.cells_of(driver.object("TekrarOyna").rect().world_rect());
+    const auto quit = grid.cells_of(driver.object("Cikis").rect().world_rect());
+    EXPECT_EQ(again.row, quit.row) << cols << "x" << rows << "\n" << screen.text();
+    EXPECT_EQ(again.rows, quit.rows);
+    EXPECT_EQ(again.cols, quit.cols);
+    EXPECT_LE(again.right(), quit.col);
   }
 }
 
