@@ -200,9 +200,9 @@
     ? Promise.all([document.fonts.load('20px "Yarisma Sans"'),
                    document.fonts.load('bold 20px "Yarisma Sans"')]).catch(() => {})
     : Promise.resolve();
-  fonts
-    .then(() => createYarisma({ ctx2d: ctx2d, audio: audio, canvas: canvas }))
-    .then(start)
+  // The module compiles while the fonts arrive; the first frame needs both.
+  Promise.all([createYarisma({ ctx2d: ctx2d, audio: audio, canvas: canvas }), fonts])
+    .then(([module]) => start(module))
     .catch((e) => {
       console.error('yarisma: the game cannot start (' + e + ')');
       say('Oyun başlatılamadı. Sayfayı yenileyin.');

@@ -87,3 +87,28 @@ test('under ?locale=tr-TR the phone joker writes the options in Turkish capitals
 function state6(page) {
   return until(page, 'level 6', (s) => s.game.level === 6 && !s.game.checking);
 }
+
+test('results are kept in the browser storage, and a storage that refuses them stops nothing', async () => {
+  for (const refusing of [false, true]) {
+    const context = await phone(run.browser);
+    if (refusing) {
+      await context.addInitScript(() => {
+        Storage.prototype.setItem = () => {
+          throw new DOMException('full', 'QuotaExceededError');
+        };
+      });
+    }
+    const page = await open(context, run.url);
+    await answer(page, false);
+    await tap(page, 'TekrarOyna');
+    await until(page, 'a new game', (st) => st.game.level === 1 && st.game.panels.length === 0);
+    const kept = await page.evaluate(() => localStorage.getItem('yarisma/records.json'));
+    if (refusing) {
+      assert.equal(kept, null);
+    } else {
+      assert.equal(JSON.parse(kept).played, 1);
+    }
+    assert.deepEqual(page.problems, []);
+    await context.close();
+  }
+});
