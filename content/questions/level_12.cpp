@@ -13,15 +13,15 @@ constexpr QuestionRecord kRecords[] = {
     {"Almanya’nın milli marşının melodisi, 1797’de hangi bestecinin Avusturya imparatoru için yazdığı bir esere dayanır?", "Ludwig van Beethoven", "Joseph Haydn", "Johannes Brahms", "Wolfgang Amadeus Mozart", "Joseph Haydn"},
     {"Wagner’in kendi operaları için yaptırdığı festival tiyatrosu hangi şehirdedir?", "Salzburg", "Weimar", "Bayreuth", "Dresden", "Bayreuth"},
     {"Macellan’ın başlattığı seferde dünyanın çevresini dolaşan Victoria gemisini 1522’de İspanya’ya geri getiren kaptan kimdir?", "Juan Sebastian Elcano", "Amerigo Vespucci", "Francisco Pizarro", "Vasco Nunez de Balboa", "Juan Sebastian Elcano"},
-    {"Savaşı ulusal politika aracı olarak reddeden 1928 tarihli uluslararası anlaşma hangisidir?", "Locarno Antlaşması", "Briand-Kellogg Paktı", "Rapallo Antlaşması", "Stresa Cephesi", "Briand-Kellogg Paktı"},
+    {"Hangisi adını İsveç’teki Ytterby köyünden alan elementlerden biri değildir?", "İterbiyum", "Holmiyum", "Terbiyum", "Erbiyum", "Holmiyum"},
     {"1666 Büyük Londra Yangını’ndan sonra St. Paul Katedrali’ni yeniden inşa eden mimar kimdir?", "Inigo Jones", "John Nash", "Charles Barry", "Christopher Wren", "Christopher Wren"},
     {"ABO kan gruplarını 1901’de keşfeden bilim insanı kimdir?", "Paul Ehrlich", "Emil von Behring", "Karl Landsteiner", "Camillo Golgi", "Karl Landsteiner"},
     {"1901’de verilen ilk Nobel Edebiyat Ödülü’nü hangi yazar kazandı?", "Lev Tolstoy", "Sully Prudhomme", "Rudyard Kipling", "Henrik Ibsen", "Sully Prudhomme"},
     {"Aynı zamanda kimya profesörü olan, “Prens İgor” operasının bestecisi kimdir?", "Aleksandr Borodin", "Modest Mussorgski", "Mihail Glinka", "Sergey Prokofyev", "Aleksandr Borodin"},
     {"Rus-Japon Savaşı’nı 1905’te sona erdiren barışta arabuluculuk yapan ABD başkanı kimdir?", "William McKinley", "Woodrow Wilson", "William Taft", "Theodore Roosevelt", "Theodore Roosevelt"},
-    {"Altını bile çözebilen “kral suyu” hangi iki asidin karışımıdır?", "Sülfürik ve nitrik asit", "Nitrik ve hidroklorik asit", "Sülfürik ve fosforik asit", "Hidroklorik ve asetik asit", "Nitrik ve hidroklorik asit"},
+    {"Mendeleyev’in “eka-alüminyum” adıyla varlığını önceden bildirdiği element hangisidir?", "Germanyum", "Galyum", "Skandiyum", "İndiyum", "Galyum"},
     {"1960’ta Trieste batiskafıyla Don Walsh ile birlikte Mariana Çukuru’nun dibine inen İsviçreli kimdir?", "Auguste Piccard", "Jacques Cousteau", "Jacques Piccard", "William Beebe", "Jacques Piccard"},
-    {"Tembelliğiyle ünlü bir toprak sahibini anlatan “Oblomov” romanının yazarı kimdir?", "İvan Turgenyev", "İvan Gonçarov", "Nikolay Leskov", "Aleksandr Kuprin", "İvan Gonçarov"},
+    {"Mozart’ın son senfonisi olan 41. senfoni hangi adla anılır?", "Linz", "Jüpiter", "Prag", "Haffner", "Jüpiter"},
     {"Walter Gropius’un kurduğu Bauhaus okulu 1919’da hangi şehirde açıldı?", "Berlin", "Dessau", "Münih", "Weimar", "Weimar"},
 };
 // clang-format on
