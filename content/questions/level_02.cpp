@@ -24,7 +24,7 @@ constexpr QuestionRecord kRecords[] = {
     {"“... kapıdan baktırır, kazma kürek yaktırır” atasözü hangi ayın soğuğunu anlatır?", "Mayıs", "Ağustos", "Ekim", "Mart", "Mart"},
     {"Halk takviminde kış sonunda havanın ısınmaya başladığını haber veren ve havaya, suya, toprağa “düştü” denen şey nedir?", "Zemheri", "Ayaz", "Poyraz", "Cemre", "Cemre"},
     {"Büyük bir kazanç beklenen yerden küçük bir harcamanın esirgenmemesini anlatan “Kaz gelecek yerden ... esirgenmez” atasözünde boşluğa ne gelir?", "horoz", "tavuk", "yumurta", "ördek", "tavuk"},
-    {"Başkasının derdini umursamayanlar için söylenen “El elin eşeğini ... çağırarak arar” atasözünde boşluğa ne gelir?", "türkü", "ıslık", "mani", "şarkı", "türkü"},
+    {"Kanı süzerek idrar oluşturan organımız hangisidir?", "Böbrek", "Dalak", "Kalp", "Akciğer", "Böbrek"},
     {"Daha fazlasını isterken elindekini de kaybeden kişi için “Dimyat’a pirince giderken evdeki ... olmak” denir. Boşluğa ne gelir?", "ekmekten", "unundan", "yağdan", "bulgurdan", "bulgurdan"},
     {"Çok ucuza aldığı ayakkabısı bir haftada dağılan kişiye hangi atasözü söylenir?", "Geç olsun da güç olmasın", "Ucuz etin yahnisi yavan olur", "Bugünün işini yarına bırakma", "Sabreden derviş muradına ermiş", "Ucuz etin yahnisi yavan olur"},
     {"Kuyrukta sırasını beklemeden öne geçmek isteyene söylenen “Para ile değil, ... ile” sözünde boşluğa ne gelir?", "Hız", "Torpil", "Güç", "Sıra", "Sıra"},
