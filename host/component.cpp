@@ -63,7 +63,13 @@ void Component::start_routine(std::unique_ptr<Routine> routine) {
 }
 
 void Component::mark_changed() const {
-  if (object_ != nullptr) object_->engine().mark_changed();
+  if (object_ == nullptr) return;
+  // A widget draws inside its own rectangle: only that part of the picture changed.
+  if (object_->has_rect()) {
+    object_->engine().mark_changed(object_->rect().world_rect());
+  } else {
+    object_->engine().mark_changed();
+  }
 }
 
 void Component::invoke(std::string name, float delay) {

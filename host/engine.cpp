@@ -73,7 +73,7 @@ void Engine::switch_scene(const std::string& path) {
 
   scene_ = std::make_unique<Scene>(*this, path);
   ++scene_loads_;
-  changed_ = true;
+  changed_ = whole_ = true;
   const SceneData* data = registry_.find(path);
   guard("scene data of " + path, [&] { (*data)(*scene_); });
 
@@ -108,14 +108,14 @@ void Engine::notify(void (Component::*hook)(), std::string_view step) {
 void Engine::set_viewport(const Viewport& viewport) {
   if (viewport == viewport_) return;
   viewport_ = viewport;
-  changed_ = true;  // the same scene, laid out anew
+  changed_ = whole_ = true;  // the same scene, laid out anew
   notify(&Component::on_viewport_changed, "on_viewport_changed");
 }
 
 void Engine::set_paused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
-  changed_ = true;  // a scene may show that it is paused
+  changed_ = whole_ = true;  // a scene may show that it is paused
   notify(&Component::on_pause_changed, "on_pause_changed");
 }
 
@@ -169,6 +169,18 @@ void Engine::step(float real_seconds) {
   // After a tap, timed work or a load, one more frame: what follows the game in update (the
   // ladder's marker, a bar's tint, a new scene's first update) shows it in the next one.
   if (!taps.empty() || ran || scene_loads_ != loads) request_frame(0);
+}
+
+void Engine::mark_changed(const Rect& area) {
+  constexpr std::size_t kMostAreas = 8;
+  changed_ = true;
+  if (whole_) return;
+  if (areas_.size() == kMostAreas) {
+    whole_ = true;
+    areas_.clear();
+    return;
+  }
+  areas_.push_back(area);
 }
 
 void Engine::request_frame(float real_seconds) {

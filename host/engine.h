@@ -117,8 +117,16 @@ class Engine {
   float next_frame_in() const;
   void request_frame(float real_seconds);  // from a component: the next frame within that
   bool picture_changed() const { return changed_; }
-  void mark_changed() { changed_ = true; }
-  void picture_drawn() { changed_ = false; }
+  void mark_changed() { changed_ = whole_ = true; }
+  void mark_changed(const Rect& area);  // only there, on the canvas: a widget's own look
+  // Where the picture changed since the last drawing, when that is known: a front-end that
+  // keeps its last picture may draw only there. Empty once a change touched the whole of it.
+  const std::vector<Rect>& changed_areas() const { return areas_; }
+  bool changed_everywhere() const { return whole_; }
+  void picture_drawn() {
+    changed_ = whole_ = false;
+    areas_.clear();
+  }
   // Device pixels per canvas unit, set by the front-end: lets presentation ask for a frame when
   // a move becomes visible rather than every frame.
   float pixels_per_unit() const { return pixels_per_unit_; }
@@ -179,6 +187,8 @@ class Engine {
   bool keyboard_used_ = false;
   long scene_loads_ = 0;
   bool changed_ = true;
+  bool whole_ = true;
+  std::vector<Rect> areas_;   // a few; past that, the whole picture
   float requested_ = kNever;  // by components during the last step
   float pixels_per_unit_ = 1;
 

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,8 @@ namespace {
 constexpr float kMaxStep = 0.1f;  // a stall (a dragged window, a debugger) is not game time
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kLongestWait = 3600;  // SDL's timeout is an int of milliseconds
-constexpr SDL_FingerID kMouse = -1;    // the mouse among the fingers
+constexpr double kForever = std::numeric_limits<double>::infinity();
+constexpr SDL_FingerID kMouse = -1;  // the mouse among the fingers
 
 // The PNG in memory: SDL_image's own file writer does not report a failed write or close.
 bool encode_png(SDL_Surface& picture, std::vector<std::uint8_t>& out) {
@@ -414,8 +416,23 @@ void Frontend::frame(float real_seconds) {
 
 void Frontend::redraw() {
   auto& impl = *impl_;
-  impl.draw();
-  SDL_RenderPresent(impl.target.renderer.get());
+  SDL_Renderer* renderer = impl.target.renderer.get();
+  // The software renderer draws into the window's own memory, which keeps the last picture:
+  // where only a few widgets changed, only their part is drawn again and sent to the screen.
+  const auto& areas = impl.engine.changed_areas();
+  const bool in_part = impl.target.window && impl.painter.software() && !impl.stale &&
+                       !impl.engine.changed_everywhere() && !areas.empty() && !impl.ads_moved() &&
+                       !paused();
+  if (in_part) {
+    const SDL_Rect part = impl.painter.clip_to(areas);
+    impl.draw();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderFlush(renderer);
+    SDL_UpdateWindowSurfaceRects(impl.target.window.get(), &part, 1);
+  } else {
+    impl.draw();
+    SDL_RenderPresent(renderer);
+  }
   impl.painter.end_frame();
   impl.engine.picture_drawn();
   impl.stale = false;
@@ -426,7 +443,7 @@ long Frontend::frames_drawn() const {
   return impl_->drawn;
 }
 
-double Frontend::wait_for_next_frame(double after_seconds) {
+double Frontend::wait_for_next_frame(double after_seconds, double at_most) {
   auto& impl = *impl_;
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
   const Uint64 start = SDL_GetPerformanceCounter();
@@ -435,7 +452,8 @@ double Frontend::wait_for_next_frame(double after_seconds) {
     // Not faster than the display: vsync holds the frame on most renderers, this on the rest.
     const float due = paused() ? Engine::kNever : impl.engine.next_frame_in();
     const bool now = impl.stale || impl.ads_moved() || impl.engine.picture_changed();
-    const double wanted = std::max(static_cast<double>(now ? 0.0f : due), after_seconds);
+    const double wanted =
+        std::min(std::max(static_cast<double>(now ? 0.0f : due), after_seconds), at_most);
     if (waited >= wanted || impl.closed || impl.engine.quit_requested()) return waited;
     // Whole milliseconds, rounded up: waking a little late finds the work due, a little early
     // would wake twice.
@@ -449,9 +467,11 @@ double Frontend::wait_for_next_frame(double after_seconds) {
   }
 }
 
-void Frontend::run(long max_frames, const std::function<void()>& once_shown) {
+void Frontend::run(long max_frames, const std::function<void()>& once_shown, double max_seconds) {
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
+  const Uint64 began = last;
+  auto ran = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - began) / ticks; };
   double planned = kFrameSeconds;  // the wait before this frame: how long a step may be
   for (long frames = 0; pump_events() && !impl_->engine.quit_requested();) {
     if (impl_->hidden) {
@@ -465,6 +485,7 @@ void Frontend::run(long max_frames, const std::function<void()>& once_shown) {
     // The real time since the last frame; a stall beyond what was planned is not game time.
     frame(static_cast<float>(std::min(elapsed, planned + kMaxStep)));
     if (++frames == max_frames) break;
+    if (max_seconds > 0 && ran() >= max_seconds) break;
     if (frames == 1 && once_shown) once_shown();
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks;
     const double rest = std::max(0.0, kFrameSeconds - spent);
@@ -473,7 +494,8 @@ void Frontend::run(long max_frames, const std::function<void()>& once_shown) {
       if (rest > 0.002) SDL_Delay(static_cast<Uint32>(rest * 1000));
       planned = kFrameSeconds;
     } else {
-      planned = spent + wait_for_next_frame(rest);
+      planned = spent + wait_for_next_frame(
+                            rest, max_seconds > 0 ? std::max(0.0, max_seconds - ran()) : kForever);
     }
   }
 }

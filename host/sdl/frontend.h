@@ -12,6 +12,7 @@
 //   release_sdl()    what SDL keeps after its last part closed
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,7 +51,9 @@ class Frontend {
   // Sleeps in SDL's event wait, handling events, until the engine has a frame due, input asks
   // for one or the picture must be drawn again, but at least `after_seconds`. Returns the
   // seconds it waited.
-  double wait_for_next_frame(double after_seconds = 0);
+  // Returns after `at_most` seconds whatever comes.
+  double wait_for_next_frame(double after_seconds = 0,
+                             double at_most = std::numeric_limits<double>::infinity());
   bool paused() const;  // an interstitial is shown, the app is hidden, or the engine is paused
   long frames_drawn() const;
 
@@ -60,7 +63,9 @@ class Frontend {
   // time since the last one, at most 0.1 s more than the wait planned before it (a stall is not
   // game time). once_shown runs after the first frame is on screen: start-up work that can wait for
   // it.
-  void run(long max_frames = 0, const std::function<void()>& once_shown = {});
+  // max_seconds above 0 ends it after that much real time (benchmarks).
+  void run(long max_frames = 0, const std::function<void()>& once_shown = {},
+           double max_seconds = 0);
 
   void save_png(const std::string& path);  // draws the current state; StartupError on failure
 

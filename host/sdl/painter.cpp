@@ -78,6 +78,34 @@ void Painter::begin_frame(const Viewport& viewport) {
   view_ = View::of(static_cast<float>(w), viewport);
 }
 
+SDL_Rect Painter::clip_to(const std::vector<Rect>& areas) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(&renderer_, &w, &h);
+  float x0 = static_cast<float>(w), y0 = static_cast<float>(h), x1 = 0, y1 = 0;
+  for (const Rect& area : areas) {
+    const Rect r = view_.to_window(area);
+    if (!drawable(r)) {
+      x0 = y0 = 0;
+      x1 = static_cast<float>(w);
+      y1 = static_cast<float>(h);
+      break;
+    }
+    x0 = std::min(x0, r.x);
+    y0 = std::min(y0, r.y);
+    x1 = std::max(x1, r.x + r.w);
+    y1 = std::max(y1, r.y + r.h);
+  }
+  // Whole pixels and one more each side: edges are drawn antialiased into their neighbours.
+  const int left = std::clamp(static_cast<int>(std::floor(x0)) - 1, 0, w);
+  const int top = std::clamp(static_cast<int>(std::floor(y0)) - 1, 0, h);
+  const int right = std::clamp(static_cast<int>(std::ceil(x1)) + 1, left, w);
+  const int bottom = std::clamp(static_cast<int>(std::ceil(y1)) + 1, top, h);
+  const SDL_Rect part{left, top, right - left, bottom - top};
+  SDL_RenderSetClipRect(&renderer_, &part);
+  clip_ = part;
+  return part;
+}
+
 void Painter::draw_stage() {
   // Bands of solid colour: filled rectangles cost next to nothing on every renderer, where a
   // per-pixel gradient would not, and 45 steps are finer than the colour's own steps.
@@ -100,6 +128,7 @@ void Painter::draw_stage() {
 }
 
 void Painter::end_frame() {
+  clip_.reset();
   text_.end_frame();
 }
 
@@ -174,6 +203,15 @@ void Painter::draw_object(Object& object) {
   if (!object.has_rect()) return;
   const RectTransform& rect = object.rect();
   const Rect world = rect.world_rect();
+  if (clip_) {
+    // Outside the part drawn again: the picture there is already right.
+    const Rect r = view_.to_window(world);
+    const auto& c = *clip_;
+    if (r.x >= static_cast<float>(c.x + c.w) || r.y >= static_cast<float>(c.y + c.h) ||
+        r.x + r.w <= static_cast<float>(c.x) || r.y + r.h <= static_cast<float>(c.y)) {
+      return;
+    }
+  }
   const float scale = rect.world_scale();
   auto image = object.get<Image>();
   const bool veil =

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,10 @@ class Painter {
   void lost_textures();  // the renderer dropped every texture (Android, a reset device)
 
   const View& view() const { return view_; }
+  bool software() const { return software_; }
+  // Limits the next drawing to the window pixels around these canvas areas (the last frame's
+  // view); returns that rectangle. The renderer's clip is cleared by the caller.
+  SDL_Rect clip_to(const std::vector<Rect>& areas);
   TextCache& text() { return text_; }
 
  private:
@@ -75,6 +80,7 @@ class Painter {
     float keep = 1;
     float r = 0, g = 0, b = 0;
   };
+  std::optional<SDL_Rect> clip_;      // the part being drawn again, window pixels
   std::vector<const Object*> veils_;  // this frame's, in draw order
   std::vector<Tint> below_;           // below_[k]: the tint of what lies under veil k
   Tint tint_;                         // the tint of what is drawn now

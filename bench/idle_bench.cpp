@@ -1,0 +1,362 @@
+// What the game costs while the player thinks, beside floors measured in the same run:
+//   idle CPU and wake-ups of the question (countdown running), the audience panel and the loss
+//   panel, from /proc over a window of real time, against a window asleep in SDL_WaitEvent and a
+//   60 Hz redraw of 20 text textures (idle_floors)
+//   CPU per frame of the question and of a panel (step, draw, present)
+//   start to the first quiz frame and peak memory against a program that shows text once
+//   the terminal front-end's idle CPU in a pseudo-terminal
+// on the off-screen video driver and, when Xvfb is installed, in a real X window. The summary
+// prints each figure, its floor, the ratio and PASS or FAIL against its goal. It always exits 0
+// when it could measure: timings are for people to read, not for CI to fail on.
+//
+//   idle_bench            10 s windows, 15 starts
+//   idle_bench --short    2 s windows, 5 starts (CI); idle figures over 2 s are rougher
+
+#include <fcntl.h>
+#include <pty.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game/yonetici2.h"
+#include "host/button.h"
+#include "host/engine.h"
+#include "host/hit_test.h"
+#include "host/offline_ads.h"
+#include "host/sdl/desktop_font.h"
+#include "host/sdl/frontend.h"
+#include "host/sdl/mixer_audio.h"
+#include "scenes/scenes.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// ---- a child process and its counters in /proc ----------------------------------------------
+
+struct Usage {
+  double cpu = 0;     // seconds, all threads
+  long switches = 0;  // context switches of every thread: each one a wake-up
+};
+
+Usage usage_of(pid_t pid) {
+  Usage u;
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), {});
+  const auto close = text.rfind(')');
+  if (close == std::string::npos) return u;
+  std::istringstream fields(text.substr(close + 2));
+  std::vector<std::string> f((std::istream_iterator<std::string>(fields)), {});
+  if (f.size() > 13) {
+    u.cpu = (std::stod(f[11]) + std::stod(f[12])) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  }
+  std::error_code error;
+  for (const auto& task :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+    std::ifstream status(task.path() / "status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.find("ctxt_switches:") != std::string::npos) {
+        u.switches += std::stol(line.substr(line.find(':') + 1));
+      }
+    }
+  }
+  return u;
+}
+
+struct Child {
+  pid_t pid = -1;
+  int out = -1;  // its stdout, when asked for
+};
+
+Child spawn(const std::vector<std::string>& argv, bool read_output) {
+  std::vector<char*> args;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  int pipe_fds[2] = {-1, -1};
+  if (read_output && pipe(pipe_fds) == 0) {
+    posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
+  }
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  Child c;
+  if (posix_spawn(&c.pid, args[0], &actions, nullptr, args.data(), environ) != 0) c.pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  if (pipe_fds[1] >= 0) close(pipe_fds[1]);
+  c.out = pipe_fds[0];
+  return c;
+}
+
+std::string read_line(int fd) {
+  std::string line;
+  char ch = 0;
+  while (fd >= 0 && read(fd, &ch, 1) == 1 && ch != '\n') line += ch;
+  return line;
+}
+
+struct Idle {
+  double cpu_percent = -1;
+  double wakeups = -1;  // a second
+};
+
+// Samples the child over `seconds` from when it says "ready" (or at once), then ends it.
+Idle sample(Child c, double seconds, bool wait_ready, double settle) {
+  Idle r;
+  if (c.pid < 0) return r;
+  if (wait_ready && read_line(c.out) != "ready") {
+    kill(c.pid, SIGKILL);
+    waitpid(c.pid, nullptr, 0);
+    return r;
+  }
+  std::this_thread::sleep_for(std::chrono::duration<double>(settle));
+  const Usage a = usage_of(c.pid);
+  const auto t0 = Clock::now();
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  const Usage b = usage_of(c.pid);
+  const double took = std::chrono::duration<double>(Clock::now() - t0).count();
+  kill(c.pid, SIGKILL);
+  waitpid(c.pid, nullptr, 0);
+  if (c.out >= 0) close(c.out);
+  r.cpu_percent = 100 * (b.cpu - a.cpu) / took;
+  r.wakeups = static_cast<double>(b.switches - a.switches) / took;
+  return r;
+}
+
+struct Start {
+  double seconds = -1;  // median
+  double peak_mib = -1;
+};
+
+Start starts(const std::vector<std::string>& argv, int runs) {
+  std::vector<double> took;
+  long peak = 0;
+  for (int i = 0; i < runs; ++i) {
+    const auto t0 = Clock::now();
+    Child c = spawn(argv, false);
+    if (c.pid < 0) return {};
+    int status = 0;
+    rusage ru{};
+    wait4(c.pid, &status, 0, &ru);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    took.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
+    peak = std::max(peak, ru.ru_maxrss);
+  }
+  std::sort(took.begin(), took.end());
+  return {took[took.size() / 2], static_cast<double>(peak) / 1024};
+}
+
+// ---- the game, in a child of its own ----------------------------------------------------------
+
+double process_cpu() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void tap_key(host::Engine& engine, std::string_view key) {
+  if (auto b = host::button_for_key(engine, key)) engine.tap(b);
+}
+
+// The scene as a player leaves it: "question" (countdown running), "panel" (audience joker
+// open), "loss" (the panel after the countdown ran out). Then says "ready" and plays on as the
+// game does.
+int child(const std::string& mode) {
+  host::Engine engine(std::make_unique<host::OfflineAdNetwork>());
+  engine.random().seed(7);
+  scenes::register_game_scenes(engine.scenes());
+  host::sdl::Frontend frontend(engine, {1280, 720, false, false}, host::sdl::platform_fonts);
+  auto audio = std::make_unique<host::sdl::MixerAudio>(engine.log());
+  host::sdl::MixerAudio* sound = audio.get();
+  engine.set_audio(std::move(audio));
+  engine.load_scene_now(scenes::kQuizScene);
+  frontend.run(
+      0, [sound] { sound->open(); }, 0.5);
+  auto& game = *engine.find("Yonetici")->get<yonetici2>();
+  if (mode == "panel") tap_key(engine, "S");
+  if (mode == "loss") {
+    while (!game.kayipettin_pnl->active_self()) frontend.run(0, {}, 0.5);
+  }
+  if (mode == "frames") {
+    // CPU per frame: a step and a full drawing, for the question, then with the panel open.
+    auto per_frame = [&](int n) {
+      const double t0 = process_cpu();
+      for (int i = 0; i < n; ++i) {
+        frontend.pump_events();
+        engine.step(1.0f / 60);
+        frontend.redraw();
+      }
+      return (process_cpu() - t0) / n * 1e3;
+    };
+    per_frame(30);
+    const double question = per_frame(300);
+    tap_key(engine, "S");
+    per_frame(30);
+    const double panel = per_frame(300);
+    std::printf("%f %f\n", question, panel);
+    return 0;
+  }
+  frontend.run(0, {}, 0.3);
+  std::printf("ready\n");
+  std::fflush(stdout);
+  frontend.run(0, {}, 1e9);
+  return 0;
+}
+
+// ---- the terminal, in a pseudo-terminal -------------------------------------------------------
+
+Idle terminal(const std::string& game, double seconds, bool panel) {
+  int master = -1;
+  const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+  if (pid < 0) return {};
+  if (pid == 0) {
+    setenv("TERM", "xterm-256color", 1);
+    winsize size{40, 120, 0, 0};
+    ioctl(0, TIOCSWINSZ, &size);
+    execl(game.c_str(), game.c_str(), "--terminal", "--seed", "7", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  std::thread drain([master] {
+    char buf[4096];
+    while (read(master, buf, sizeof buf) > 0) {
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  if (panel && write(master, "s", 1) != 1) return {};
+  const Idle r = sample({pid, -1}, seconds, false, 1.0);
+  close(master);
+  drain.join();
+  return r;
+}
+
+// ---- the table --------------------------------------------------------------------------------
+
+int failures = 0;
+constexpr double kNoGoal = 1e9;
+
+void row(const std::string& what, double figure, const std::string& unit, double floor, double goal,
+         bool ratio_goal) {
+  if (figure < 0) {
+    std::printf("  %-44s %10s\n", what.c_str(), "n/a");
+    return;
+  }
+  if (goal >= kNoGoal) {  // a floor, or a figure shown for reading
+    std::printf("  %-44s %9.3f %-5s\n", what.c_str(), figure, unit.c_str());
+    return;
+  }
+  const double ratio = floor > 0 ? figure / floor : 0;
+  const bool pass = ratio_goal ? (floor > 0 && ratio <= goal) : figure <= goal;
+  if (!pass) ++failures;
+  char floor_text[32] = "-", ratio_text[32] = "-", goal_text[32];
+  if (floor >= 0) std::snprintf(floor_text, sizeof floor_text, "%.3f %s", floor, unit.c_str());
+  if (floor > 0) std::snprintf(ratio_text, sizeof ratio_text, "%.2fx", ratio);
+  std::snprintf(goal_text, sizeof goal_text, ratio_goal ? "<= %.2fx" : "<= %.2f", goal);
+  std::printf("  %-44s %9.3f %-5s %14s %8s %10s  %s\n", what.c_str(), figure, unit.c_str(),
+              floor_text, ratio_text, goal_text, pass ? "PASS" : "FAIL");
+}
+
+struct Display {
+  std::string name;
+  std::vector<std::pair<std::string, std::string>> env;
+};
+
+void with_env(const Display& d) {
+  for (const auto& [k, v] : d.env) setenv(k.c_str(), v.c_str(), 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  if (argc > 2 && std::string(argv[1]) == "--child") return child(argv[2]);
+  const bool quick = argc > 1 && std::string(argv[1]) == "--short";
+  const double seconds = quick ? 2 : 10;
+  const int runs = quick ? 5 : 15;
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+  std::vector<Display> displays{{"offscreen", {{"SDL_VIDEODRIVER", "offscreen"}}}};
+  pid_t xvfb = -1;
+  if (std::system("command -v Xvfb >/dev/null 2>&1") == 0) {
+    const std::string display = ":" + std::to_string(90 + getpid() % 500);
+    Child x =
+        spawn({"/usr/bin/Xvfb", display, "-screen", "0", "1600x900x24", "-nolisten", "tcp"}, false);
+    xvfb = x.pid;
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    displays.push_back({"Xvfb", {{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", display}}});
+  }
+
+  std::printf("idle_bench%s: %.0f s windows, medians of %d starts, dummy audio\n",
+              quick ? " --short" : "", seconds, runs);
+  std::printf("  %-44s %15s %14s %8s %10s\n", "figure", "measured", "floor", "ratio", "goal");
+  for (const auto& d : displays) {
+    with_env(d);
+    std::printf("%s\n", d.name.c_str());
+    const Idle waiting = sample(spawn({FLOORS_EXE, "wait", "1e9"}, false), seconds, false, 1.0);
+    const Idle redraw = sample(spawn({FLOORS_EXE, "redraw", "1e9"}, false), seconds, false, 1.0);
+    Idle idle[3];
+    const char* modes[3] = {"question", "panel", "loss"};
+    for (int i = 0; i < 3; ++i) {
+      idle[i] = sample(spawn({self, "--child", modes[i]}, true), seconds, true, 0.5);
+    }
+    row("idle CPU, waiting-loop floor", waiting.cpu_percent, "%", -1, kNoGoal, false);
+    row("idle CPU, 60 Hz text floor", redraw.cpu_percent, "%", -1, kNoGoal, false);
+    row("idle CPU, question (countdown running)", idle[0].cpu_percent, "%", redraw.cpu_percent, 0.3,
+        true);
+    row("idle CPU, audience panel", idle[1].cpu_percent, "%", waiting.cpu_percent, 0.5, false);
+    row("idle CPU, loss panel", idle[2].cpu_percent, "%", waiting.cpu_percent, 0.5, false);
+    row("wake-ups, waiting-loop floor", waiting.wakeups, "/s", -1, kNoGoal, false);
+    row("wake-ups, question", idle[0].wakeups, "/s", waiting.wakeups, kNoGoal, false);
+    // The off-screen driver cannot sleep in its event wait (SDL polls it every millisecond), so
+    // there the goal is its own floor.
+    const bool polls = d.name == "offscreen";
+    row("wake-ups, audience panel", idle[1].wakeups, "/s", waiting.wakeups, polls ? 1.1 : 2, polls);
+    row("wake-ups, loss panel", idle[2].wakeups, "/s", waiting.wakeups, polls ? 1.1 : 2, polls);
+
+    double question_ms = -1, panel_ms = -1;
+    Child f = spawn({self, "--child", "frames"}, true);
+    if (std::sscanf(read_line(f.out).c_str(), "%lf %lf", &question_ms, &panel_ms) != 2) {
+      question_ms = panel_ms = -1;
+    }
+    waitpid(f.pid, nullptr, 0);
+    row("CPU per frame, question", question_ms, "ms", -1, 1.0, false);
+    row("CPU per frame, panel", panel_ms, "ms", question_ms, 1.2, true);
+
+    const Start floor = starts({FLOORS_EXE, "start"}, runs);
+    const Start game = starts({YARISMA_EXE, "--frames", "1"}, runs);
+    row("start to first quiz frame", game.seconds * 1e3, "ms", floor.seconds * 1e3, 1.1, true);
+    row("peak memory", game.peak_mib, "MiB", floor.peak_mib, 1.3, true);
+  }
+  if (xvfb > 0) {
+    kill(xvfb, SIGTERM);
+    waitpid(xvfb, nullptr, 0);
+  }
+  std::printf("terminal (pseudo-terminal, 120x40)\n");
+  const Idle term_question = terminal(YARISMA_EXE, seconds, false);
+  const Idle term_panel = terminal(YARISMA_EXE, seconds, true);
+  row("idle CPU, question (countdown running)", term_question.cpu_percent, "%", -1, kNoGoal, false);
+  row("idle CPU, audience panel", term_panel.cpu_percent, "%", -1, 0.2, false);
+  row("wake-ups, audience panel", term_panel.wakeups, "/s", -1, kNoGoal, false);
+  std::printf("%d goal(s) not met\n", failures);
+  return 0;
+}
