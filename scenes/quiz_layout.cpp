@@ -265,7 +265,7 @@ void sideways(QuizStage& s, const Viewport& v) {
 void sideways_low(QuizStage& s, const Viewport& v) {
   const Sizes z = sizes_for(v);
   size_texts(s, z);
-  const float m = 8, gap = 6;
+  const float m = 8, gap = 5;
   const Rect area{m, kBand, v.width - 2 * m, v.height - kBand - m};
   show_title(s, {}, 1);
   const Rect left = banner_gap_left(v, m), right = banner_gap_right(v, m);
@@ -275,9 +275,9 @@ void sideways_low(QuizStage& s, const Viewport& v) {
   L::place(*s.bar, {m, kBand - 5, area.w, 4});  // under the banner, across the screen
   const auto rows = L::rows(area, gap,
                             {{question_min() - 9.5f, 3, question_max(z)},
-                             {2 * kTouch + kGap, 1.4f, 2 * option_max(z) + kGap},
-                             {12, 0, 12},  // ÇEKİL keeps 24 dp from the options
-                             {kTouch, 0.3f, 60}});
+                             {2 * kTouch + kGap, 0.2f, 2 * option_max(z) + kGap},
+                             {14, 0, 14},  // ÇEKİL keeps 24 dp from the options
+                             {kTouch, 0, 60}});
   stage::place(*s.question, rows[0]);
   place_notice(s, z, rows[0]);
   place_options(s, rows[1], true);

@@ -113,7 +113,7 @@ QuestionBox question_box(host::Scene& scene, host::Object& parent, std::string n
 void place(const QuestionBox& box, host::Rect r) {
   host::layout::place(box.object, r);
   const float inset = point_of(r) * 0.8f + 6;
-  box.label.object().rect().set_anchors({{0, 0}, {1, 1}, inset, 4, inset, 4});
+  box.label.object().rect().set_anchors({{0, 0}, {1, 1}, inset, 1, inset, 1});
 }
 
 OptionBox option_box(host::Scene& scene, host::Object& parent, std::string name,
@@ -146,11 +146,11 @@ OptionBox option_box(host::Scene& scene, host::Object& parent, std::string name,
 void place(const OptionBox& box, host::Rect r) {
   host::layout::place(box.object, r);
   const float point = point_of(r);
-  const float slot = box.letter.size() * 1.3f + 4;  // "A:" in bold
+  const float slot = box.letter.size() * 1.2f + 3;  // "A:" in bold
   box.letter.object().rect().set_anchors(
-      {{0, 0}, {0, 1}, point * 0.6f, 2, -(point * 0.6f + slot), 2});
+      {{0, 0}, {0, 1}, point * 0.5f, 2, -(point * 0.5f + slot), 2});
   box.label.object().rect().set_anchors(
-      {{0, 0}, {1, 1}, point * 0.6f + slot + 2, 2, point * 0.6f + 2, 2});
+      {{0, 0}, {1, 1}, point * 0.5f + slot + 2, 2, point * 0.45f + 2, 2});
   // The verdict sits on the top edge at the right, over the frame, clear of the text's lines.
   const float word = std::clamp(r.h * 0.28f, 12.0f, 20.0f);
   auto& badge_label = *box.badge->get<host::Label>();

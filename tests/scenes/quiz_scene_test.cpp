@@ -7,8 +7,11 @@
 #include "host/button.h"
 #include "host/grid_layout.h"
 #include "host/hit_test.h"
+#include "host/input.h"
 #include "host/keys.h"
+#include "scenes/looks.h"
 #include "scenes/scenes.h"
+#include "scenes/stage.h"
 #include "tests/support/test_driver.h"
 #include "ui/AnimationController.h"
 
@@ -90,6 +93,88 @@ TEST_F(QuizSceneTest, TheTitleHolderIsTheSharedAnimatorHolderAfterEachLoad) {
   EXPECT_FALSE(first);
   ASSERT_TRUE(AnimationController::Instance);
   EXPECT_EQ(AnimationController::Instance->object().name(), "Baslik");
+}
+
+// The keys are written on the buttons only once the player has used a keyboard; taps alone
+// leave the captions plain.
+TEST_F(QuizSceneTest, KeyHintsAppearAfterAKeyAndNeverForTaps) {
+  auto caption = [&] { return game().yari_jokr->object().get_in_children<host::Label>()->text(); };
+  EXPECT_EQ(caption(), "50:50");
+  driver.tap("TelefonJokeri");
+  driver.run(60);
+  EXPECT_EQ(caption(), "50:50");
+  host::key_down(driver.engine(), "Escape");
+  driver.step();
+  EXPECT_EQ(caption(), "50:50 [Y]");
+  // A new game keeps knowing the player has keys.
+  game().tekrar_oyna();
+  driver.step();
+  driver.step();
+  EXPECT_EQ(caption(), "50:50 [Y]");
+}
+
+TEST_F(QuizSceneTest, PausedNothingMovesAndTheCoverSaysHowToGoOn) {
+  driver.step();
+  const float left = game().time_left;
+  driver.engine().set_paused(true);
+  EXPECT_TRUE(driver.shown("Duraklatildi"));
+  driver.run(600);
+  EXPECT_EQ(game().time_left, left);
+  EXPECT_TRUE(host::touch_resumes(driver.engine()));
+  EXPECT_FALSE(driver.shown("Duraklatildi"));
+  driver.step();
+  EXPECT_LT(game().time_left, left);
+}
+
+// Where the screen is short the ladder folds into the levels that matter, and a tap on it
+// shows the whole ladder over the stage until the next tap.
+TEST_F(QuizSceneTest, TheFoldedLadderOpensAndClosesOnATap) {
+  driver.engine().set_viewport({360, 640, 320});
+  driver.step();
+  auto& strip = *driver.object("Odul").get<scenes::LadderStrip>();
+  auto shown_levels = [&] {
+    int n = 0;
+    for (const auto& e : strip.entries) n += e->rect().world_scale() > 0 ? 1 : 0;
+    return n;
+  };
+  ASSERT_TRUE(strip.is_strip());
+  EXPECT_EQ(shown_levels(), 5);  // 1 in play, 2 and 3 next, 7 safe, 12 the top; 2 is safe too
+  ASSERT_TRUE(driver.tap("Odul"));
+  driver.step();
+  EXPECT_TRUE(strip.is_open());
+  EXPECT_EQ(shown_levels(), 12);
+  ASSERT_TRUE(driver.tap("Odul"));
+  driver.step();
+  EXPECT_FALSE(strip.is_open());
+  // Sideways it is the whole ladder again, and not a button.
+  driver.engine().set_viewport({1280, 720, 160});
+  EXPECT_FALSE(strip.is_strip());
+  EXPECT_EQ(shown_levels(), 12);
+  EXPECT_FALSE(driver.tap("Odul"));
+}
+
+// The option tapped looks locked in from the tap to the verdict, which then shows as a word.
+TEST_F(QuizSceneTest, ATappedOptionIsLockedInUntilTheVerdictShowsItsWord) {
+  driver.step();
+  host::Ref<host::Button> wrong;
+  for (const auto& b : game().cevap_buttonlari) {
+    if (b->object().name() != game().cevapp) wrong = b;
+  }
+  auto& look = *wrong->object().get<scenes::stage::OptionLook>();
+  driver.engine().tap(wrong);
+  driver.step();
+  EXPECT_TRUE(look.locked());
+  EXPECT_FLOAT_EQ(wrong->target_image->outline_width(), 6);
+  driver.run_for(0.4f);
+  EXPECT_FALSE(look.locked());
+  EXPECT_FALSE(wrong->object().get_in_children<host::Label>()->text().empty());  // text stays
+  bool said = false;
+  for (const auto& child : wrong->object().children()) {
+    if (child->name() == "Karar" && child->active_self()) {
+      said = child->get<host::Label>()->text() == "✗ YANLIŞ";
+    }
+  }
+  EXPECT_TRUE(said);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/question_records.h"
 #include "game/yonetici2.h"
 #include "host/button.h"
 #include "host/hit_test.h"
@@ -221,3 +222,26 @@ TEST_F(ScreenLayout, EveryStateOnEveryScreenKeepsThePhoneRules) {
 }
 
 }  // namespace
+
+// Every question and option of the bank fits the boxes of every screen: they are laid out for
+// the longest the game can show, not for the first question of a seed.
+TEST_F(ScreenLayout, EveryQuestionAndOptionOfTheBankFitsItsBoxOnEveryScreen) {
+  const host::EstimatedMeasure measure;
+  for (const auto& screen : kScreens) {
+    SCOPED_TRACE(name_of(screen));
+    engine().set_viewport(host::Viewport::of_pixels(static_cast<float>(screen.w),
+                                                    static_cast<float>(screen.h), screen.dpi));
+    load(scenes::kQuizScene);
+    auto fits = [&](const host::Label& label, std::string_view text) {
+      const Rect r = label.object().rect().world_rect();
+      return host::fit_text(measure, text, {r.w, r.h}, host::style_of(label)).fits;
+    };
+    for (int level = 1; level <= 12; ++level) {
+      for (const auto& r : level_records(level)) {
+        EXPECT_TRUE(fits(*game().soru_txt, r.soru)) << r.soru;
+        for (auto option : {r.a, r.b, r.c, r.d})
+          EXPECT_TRUE(fits(*game().sorua_txt, option)) << option;
+      }
+    }
+  }
+}
