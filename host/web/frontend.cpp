@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -10,6 +11,7 @@
 #include "host/input.h"
 #include "host/keys.h"
 #include "host/label.h"
+#include "host/pause.h"
 #include "host/web/json.h"
 
 namespace {
@@ -38,16 +40,37 @@ EM_JS(void, js_wake, (), {
 constexpr float kMaxStep = 0.1f;  // a stalled tab is not game time
 constexpr double kFirstFrame = 1000.0 / 60;
 
-// The texts of the labels in and under `o`, in drawing order; labels on buttons are left to
-// the buttons' own names unless `buttons` is set.
+// The texts of the labels in and under `o` in reading order (rows from the top, each from the
+// left: an option's letter before its text); labels on buttons are left to the buttons' own
+// names unless `buttons` is set.
 void collect_text(host::Object& o, bool buttons, std::string& out) {
+  struct Piece {
+    float row, x;
+    std::string_view text;
+  };
+  std::vector<Piece> pieces;
   host::for_each_shown_in(o, [&](host::Object& shown) {
     if (!buttons && shown.get<host::Button>()) return host::Walk::Past;
     if (auto label = shown.get<host::Label>(); label && !label->text().empty()) {
-      if (!out.empty()) out += ' ';
-      out += label->text();
+      const host::Rect r = shown.has_rect() ? shown.rect().world_rect() : host::Rect{};
+      pieces.push_back({std::round((r.y + r.h / 2) / 4), r.x, label->text()});
     }
     return host::Walk::Into;
+  });
+  std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) {
+    return a.row != b.row ? a.row < b.row : a.x < b.x;
+  });
+  for (const Piece& p : pieces) {
+    if (!out.empty()) out += ' ';
+    out += p.text;
+  }
+}
+
+// Whether a text has a letter or a digit to read out: ASCII, or Latin (Turkish) beyond it.
+bool has_letters(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return std::isalnum(u) != 0 || u == 0xC3 || u == 0xC4 || u == 0xC5;
   });
 }
 
@@ -196,7 +219,15 @@ Rect Frontend::to_css(Rect canvas) const {
 
 void Frontend::update_mirror() {
   std::vector<Mirrored> shown;
-  if (!engine_.ads().shown_interstitial()) {
+  if (engine_.paused()) {
+    // Paused, the cover is the one control: pressing it resumes, as a touch anywhere does.
+    engine_.for_each_shown([&](Object& o) {
+      if (!o.get<ShownWhilePaused>() || !o.has_rect()) return;
+      std::string label;
+      collect_text(o, true, label);
+      shown.push_back({{}, o.name(), label, to_css(o.rect().world_rect())});
+    });
+  } else if (!engine_.ads().shown_interstitial()) {
     engine_.for_each_shown([&](Object& o) {
       auto button = o.get<Button>();
       if (!button || !button->accepts_taps() || !o.has_rect()) return;
@@ -204,7 +235,10 @@ void Frontend::update_mirror() {
       if (!button_at(engine_, {r.x + r.w / 2, r.y + r.h / 2}).same_target(button)) return;
       std::string label;
       collect_text(o, true, label);
-      shown.push_back({button, o.name(), without_key_hints(label), to_css(r)});
+      label = without_key_hints(label);
+      // A button drawn with symbols only (the speaker) is named by its object.
+      if (!has_letters(label)) label = o.name();
+      shown.push_back({button, o.name(), label, to_css(r)});
     });
   }
   std::string json = "[";
@@ -222,9 +256,10 @@ void Frontend::update_mirror() {
 }
 
 void Frontend::update_speech() {
-  auto announced = [this](const Object& o) {
-    return std::find(speech_.announced.begin(), speech_.announced.end(), o.name()) !=
-           speech_.announced.end();
+  auto announced = [this](Object& o) {
+    return o.get<ShownWhilePaused>() ||
+           std::find(speech_.announced.begin(), speech_.announced.end(), o.name()) !=
+               speech_.announced.end();
   };
   std::map<std::string, std::string> now;
   std::string countdown;
