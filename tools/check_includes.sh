@@ -5,6 +5,8 @@
 #     implementation: the core runs any of them and knows none;
 #   - a file in host/ includes the game's layers (game/, content/, ads/, ui/, scenes/, app/,
 #     tools/, tests/): the engine has no game knowledge;
+#   - a front-end includes another front-end's files: what they share lives in host/ (drawing
+#     helpers in host/draw/);
 #   - headers in host/ include each other in a cycle.
 # Usage: tools/check_includes.sh [source root]   (default: the tree this script is in)
 set -euo pipefail
@@ -93,10 +95,16 @@ printf '%s\n' "$edges" | awk -v core="$core" -v widgets="$widgets" -v frontends=
     for (f in files) if (f ~ core) reach(f)
     for (f in files) {
       if (f !~ /^host\//) continue
+      own = ""
+      if (f ~ frontends) { own = f; sub(/^host\//, "", own); sub(/\/.*/, "", own) }
       n = split(out[f], list, " ")
       for (i = 1; i <= n; i++) {
         if (list[i] ~ game) {
           printf "%s includes the game layer %s\n", f, list[i]
+          failed = 1
+        }
+        if (own != "" && list[i] ~ frontends && index(list[i], "host/" own "/") != 1) {
+          printf "%s includes another front-end: %s\n", f, list[i]
           failed = 1
         }
       }

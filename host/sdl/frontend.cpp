@@ -274,7 +274,7 @@ struct Frontend::Impl {
     engine.set_pixels_per_unit(viewport.pixels_per_dp());
   }
 
-  View view() const { return View::of(window_size().x, engine.viewport()); }
+  draw::View view() const { return draw::View::of(window_size().x, engine.viewport()); }
 
   Pressed under(Vec2 window_point) {
     const Vec2 p = view().to_canvas(window_point);
@@ -518,7 +518,7 @@ void Frontend::save_png(const std::string& path) {
   }
 }
 
-View Frontend::window_view() const {
+draw::View Frontend::window_view() const {
   return impl_->view();
 }
 

@@ -17,9 +17,9 @@
 #include <string>
 #include <string_view>
 
+#include "host/draw/view.h"
 #include "host/engine.h"
 #include "host/sdl/font_files.h"
-#include "host/sdl/view.h"
 
 namespace host::sdl {
 
@@ -69,7 +69,7 @@ class Frontend {
 
   void save_png(const std::string& path);  // draws the current state; StartupError on failure
 
-  View window_view() const;  // window coordinates, as events give them, to canvas
+  draw::View window_view() const;  // window coordinates, as events give them, to canvas
   TextCache& text();
   std::string renderer_name() const;
 

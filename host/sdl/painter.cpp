@@ -75,7 +75,7 @@ void Painter::begin_frame(const Viewport& viewport) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(&renderer_, &w, &h);
   viewport_ = viewport;
-  view_ = View::of(static_cast<float>(w), viewport);
+  view_ = draw::View::of(static_cast<float>(w), viewport);
 }
 
 SDL_Rect Painter::clip_to(const std::vector<Rect>& areas) {
@@ -227,14 +227,15 @@ void Painter::draw_object(Object& object) {
 void Painter::draw_image(const Image& image, Rect world, float scale) {
   const Rect r = view_.to_window(world);
   if (!drawable(r) || !(image.outline_width() * scale < 1e6f)) return;
-  const Polygon shape = shape_polygon(image.shape(), r, kMaxRadius * scale * view_.scale);
+  const draw::Polygon shape =
+      draw::shape_polygon(image.shape(), r, kMaxRadius * scale * view_.scale);
   if (shape.empty()) return;
   const float limit = 0.45f * std::min(r.w, r.h);  // an outline never eats the whole shape
   const float width = std::min(image.outline_width() * scale * view_.scale, limit);
   const bool framed = image.outline().a > 0 && width > 0;
-  const Polygon body = framed ? inset(shape, width) : shape;
+  const draw::Polygon body = framed ? draw::inset(shape, width) : shape;
   if (image.color().a > 0)
-    fill(clip_to_fill(body, r, image.fill_direction(), image.fill()), tinted(image.color()));
+    fill(draw::clip_to_fill(body, r, image.fill_direction(), image.fill()), tinted(image.color()));
   if (framed) ring(shape, body, tinted(image.outline()));
 }
 
@@ -277,20 +278,20 @@ void Painter::draw_text(Rect world, float scale, const Text& t) {
   SDL_RenderCopyF(&renderer_, block->texture.get(), nullptr, &at);
 }
 
-void Painter::fill(const Polygon& p, Color color) {
+void Painter::fill(const draw::Polygon& p, Color color) {
   if (p.size() < 3) return;
   const SDL_Color c = sdl_color(color);
   blend(c.a);
-  const Cut cut = cut_into_rects(p);
+  const draw::Cut cut = draw::cut_into_rects(p);
   if (!cut.rects.empty()) {
     SDL_SetRenderDrawColor(&renderer_, c.r, c.g, c.b, c.a);
-    for (const PixelRect& r : cut.rects) {
+    for (const draw::PixelRect& r : cut.rects) {
       fill_rect({r.x, r.y, r.w, r.h});
     }
   }
   vertices_.clear();
   indices_.clear();
-  for (const Polygon& piece : cut.pieces) {
+  for (const draw::Polygon& piece : cut.pieces) {
     const int base = static_cast<int>(vertices_.size());
     for (const Vec2& v : piece) vertices_.push_back({{v.x, v.y}, c, {0, 0}});
     for (int i = 1; i + 1 < static_cast<int>(piece.size()); ++i) {
@@ -302,7 +303,7 @@ void Painter::fill(const Polygon& p, Color color) {
                      indices_.data(), static_cast<int>(indices_.size()));
 }
 
-void Painter::ring(const Polygon& outer, const Polygon& inner, Color color) {
+void Painter::ring(const draw::Polygon& outer, const draw::Polygon& inner, Color color) {
   const SDL_Color c = sdl_color(color);
   const int n = static_cast<int>(outer.size());
   vertices_.clear();

@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "host/ads.h"
+#include "host/draw/shapes.h"
+#include "host/draw/view.h"
 #include "host/engine.h"
 #include "host/image.h"
 #include "host/label.h"
 #include "host/sdl/fonts.h"
 #include "host/sdl/handles.h"
-#include "host/sdl/shapes.h"
 #include "host/sdl/text_cache.h"
-#include "host/sdl/view.h"
 
 namespace host::sdl {
 
@@ -44,7 +44,7 @@ class Painter {
   void end_frame();                                     // text cache upkeep
   void lost_textures();  // the renderer dropped every texture (Android, a reset device)
 
-  const View& view() const { return view_; }
+  const draw::View& view() const { return view_; }
   bool software() const { return software_; }
   // Limits the next drawing to the window pixels around these canvas areas (the last frame's
   // view); returns that rectangle. The renderer's clip is cleared by the caller.
@@ -65,10 +65,10 @@ class Painter {
   void draw_image(const Image& image, Rect world, float scale);
   void draw_box(Rect canvas_rect, Shape shape, Color color, Color outline, float outline_width);
   void draw_text(Rect world, float scale, const Text& text);
-  void fill(const Polygon& p, Color color);
+  void fill(const draw::Polygon& p, Color color);
   void fill_rect(const SDL_Rect& r);
   void blend(Uint8 alpha);  // the draw blend mode for a fill of this opacity
-  void ring(const Polygon& outer, const Polygon& inner, Color color);
+  void ring(const draw::Polygon& outer, const draw::Polygon& inner, Color color);
   void draw_stage();
   Color tinted(Color c) const;
 
@@ -87,7 +87,7 @@ class Painter {
 
   SDL_Renderer& renderer_;
   TextCache text_;
-  View view_;
+  draw::View view_;
   Viewport viewport_;
   bool software_ = false;
   std::vector<SDL_Vertex> vertices_;  // reused by every shape of a frame

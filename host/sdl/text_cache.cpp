@@ -4,19 +4,19 @@
 #include <stdexcept>
 #include <vector>
 
-#include "host/sdl/pixel_fit.h"
+#include "host/draw/pixel_fit.h"
 
 namespace host::sdl {
 
 namespace {
 
-Fitted lay_out(Fonts& fonts, const TextLayout& layout) {
-  return fit_pixels(
+draw::Fitted lay_out(Fonts& fonts, const TextLayout& layout) {
+  return draw::fit_pixels(
       {layout.text, layout.size, layout.min_size, Fonts::kMinSize, Fonts::kMaxSize, layout.wrap,
        layout.box_w, layout.box_h},
       [&](int size) {
         TTF_Font& font = fonts.at(size, layout.bold);
-        return FaceMetrics{TTF_FontLineSkip(&font), TTF_FontHeight(&font)};
+        return draw::FaceMetrics{TTF_FontLineSkip(&font), TTF_FontHeight(&font)};
       },
       [&](int size) -> TextWidth {
         TTF_Font* font = &fonts.at(size, layout.bold);
@@ -40,7 +40,7 @@ const TextBlock* TextCache::get(const TextLayout& layout) {
 
 TextBlock TextCache::render(const TextLayout& layout) {
   ++renders_;
-  Fitted fit = lay_out(fonts_, layout);
+  draw::Fitted fit = lay_out(fonts_, layout);
   TTF_Font& font = fonts_.at(fit.size, layout.bold);
   TextBlock block;
   block.size = fit.size;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/sdl/pixel_fit.h"
-#include "host/sdl/shapes.h"
+#include "host/draw/pixel_fit.h"
+#include "host/draw/shapes.h"
 #include "host/web/canvas.h"
 
 namespace host::web {
@@ -20,7 +20,7 @@ void Painter::begin_frame(const Viewport& viewport, int width, int height) {
   width_ = width;
   height_ = height;
   viewport_ = viewport;
-  view_ = sdl::View::of(static_cast<float>(width), viewport);
+  view_ = draw::View::of(static_cast<float>(width), viewport);
   canvas::begin_frame(width, height);
 }
 
@@ -39,14 +39,15 @@ void Painter::draw_scene(Engine& engine) {
 void Painter::draw_image(const Image& image, Rect world, float scale) {
   const Rect r = view_.to_window(world);
   if (!drawable(r) || !(image.outline_width() * scale < 1e6f)) return;
-  const sdl::Polygon shape = sdl::shape_polygon(image.shape(), r, kMaxRadius * scale * view_.scale);
+  const draw::Polygon shape =
+      draw::shape_polygon(image.shape(), r, kMaxRadius * scale * view_.scale);
   if (shape.empty()) return;
   const float limit = 0.45f * std::min(r.w, r.h);  // an outline never eats the whole shape
   const float width = std::min(image.outline_width() * scale * view_.scale, limit);
   const bool framed = image.outline().a > 0 && width > 0;
-  const sdl::Polygon body = framed ? sdl::inset(shape, width) : shape;
+  const draw::Polygon body = framed ? draw::inset(shape, width) : shape;
   if (image.color().a > 0) {
-    const sdl::Polygon filled = sdl::clip_to_fill(body, r, image.fill_direction(), image.fill());
+    const draw::Polygon filled = draw::clip_to_fill(body, r, image.fill_direction(), image.fill());
     canvas::fill_polygon(filled.data(), static_cast<int>(filled.size()), rgba(image.color()));
   }
   if (framed) {
@@ -67,13 +68,13 @@ const Painter::Laid& Painter::lay_out(const LayoutKey& key) {
   if (it == layouts_.end()) {
     ++layouts_made_;
     Laid laid;
-    laid.fit = sdl::fit_pixels(
+    laid.fit = draw::fit_pixels(
         {key.text, key.size, key.min_size, kMinTextSize, kMaxTextSize, key.wrap, key.box_w,
          key.box_h},
         [&](int size) {
           const canvas::FontMetrics m = canvas::font_metrics(size, key.bold);
           const int height = static_cast<int>(std::ceil(m.height));
-          return sdl::FaceMetrics{height, height};
+          return draw::FaceMetrics{height, height};
         },
         [&](int size) -> TextWidth {
           return [size, bold = key.bold](std::string_view piece) {
@@ -99,7 +100,7 @@ void Painter::draw_text(Rect world, float scale, const TextLook& t) {
       lay_out({std::string(t.text), whole_pixels(std::round(t.size * s)),
                whole_pixels(std::round(smallest * s)), t.bold, t.wrap,
                whole_pixels(world.w / scale * s), whole_pixels(world.h / scale * s)});
-  const sdl::Fitted& f = laid.fit;
+  const draw::Fitted& f = laid.fit;
   const auto w = static_cast<float>(f.w) * scale, h = static_cast<float>(f.h) * scale;
   float x = r.x + (r.w - w) / 2;
   if (t.align == Align::Left) x = r.x;

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "host/ads.h"
+#include "host/draw/pixel_fit.h"
+#include "host/draw/view.h"
 #include "host/engine.h"
 #include "host/image.h"
 #include "host/label.h"
-#include "host/sdl/pixel_fit.h"
-#include "host/sdl/view.h"
 #include "host/viewport.h"
 #include "host/web/scene_paint.h"
 
@@ -30,7 +30,7 @@ class Painter {
   void draw_interstitial(std::string_view house_text);  // covers everything drawn before it
   void end_frame();                                     // drops layouts not drawn for a while
 
-  const sdl::View& view() const { return view_; }
+  const draw::View& view() const { return view_; }
   long layouts_made() const { return layouts_made_; }
 
  private:
@@ -47,7 +47,7 @@ class Painter {
     }
   };
   struct Laid {
-    sdl::Fitted fit;
+    draw::Fitted fit;
     float ascent = 0;  // of the fitted size: the first baseline below the top
     float skip = 0;    // from one line's top to the next's
     long last_used = 0;
@@ -60,7 +60,7 @@ class Painter {
   void draw_stage();
   const Laid& lay_out(const LayoutKey& key);
 
-  sdl::View view_;
+  draw::View view_;
   Viewport viewport_;
   int width_ = 0, height_ = 0;
   std::map<LayoutKey, Laid> layouts_;  // measuring and wrapping is the costly part of text

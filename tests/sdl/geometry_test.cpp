@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "host/sdl/shapes.h"
-#include "host/sdl/view.h"
+#include "host/draw/shapes.h"
+#include "host/draw/view.h"
 #include "host/text_fit.h"
 
 namespace {
@@ -15,7 +15,7 @@ using host::FillDirection;
 using host::Rect;
 using host::Shape;
 using host::Vec2;
-using host::sdl::Polygon;
+using host::draw::Polygon;
 
 struct Bounds {
   float left, top, right, bottom;
@@ -48,8 +48,8 @@ TEST(Shapes, FillCutsTheRightShareFromTheRightSide) {
       {Shape::Hexagon, FillDirection::None, 0.1f, {100, 50, 500, 130}},
   };
   for (const auto& c : cases) {
-    const Polygon full = host::sdl::shape_polygon(c.shape, kBox);
-    const Polygon cut = host::sdl::clip_to_fill(full, kBox, c.direction, c.fill);
+    const Polygon full = host::draw::shape_polygon(c.shape, kBox);
+    const Polygon cut = host::draw::clip_to_fill(full, kBox, c.direction, c.fill);
     const Bounds b = bounds(cut);
     SCOPED_TRACE(static_cast<int>(c.shape) * 10 + static_cast<int>(c.direction));
     EXPECT_NEAR(b.left, c.expected.left, 0.01f);
@@ -61,24 +61,24 @@ TEST(Shapes, FillCutsTheRightShareFromTheRightSide) {
 
 TEST(Shapes, ShapesAreSymmetricSoHalfAFillIsHalfTheArea) {
   for (Shape shape : {Shape::Rectangle, Shape::Rounded, Shape::Hexagon}) {
-    const Polygon full = host::sdl::shape_polygon(shape, kBox);
+    const Polygon full = host::draw::shape_polygon(shape, kBox);
     for (FillDirection d : {FillDirection::Horizontal, FillDirection::Vertical}) {
-      const Polygon half = host::sdl::clip_to_fill(full, kBox, d, 0.5f);
-      EXPECT_NEAR(host::sdl::area(half), host::sdl::area(full) / 2, 1.0f)
+      const Polygon half = host::draw::clip_to_fill(full, kBox, d, 0.5f);
+      EXPECT_NEAR(host::draw::area(half), host::draw::area(full) / 2, 1.0f)
           << static_cast<int>(shape);
-      EXPECT_TRUE(host::sdl::clip_to_fill(full, kBox, d, 0).empty());
+      EXPECT_TRUE(host::draw::clip_to_fill(full, kBox, d, 0).empty());
     }
   }
   // The hexagon is pointed, the rounded box has cut corners: both are smaller than the rectangle.
-  EXPECT_LT(host::sdl::area(host::sdl::shape_polygon(Shape::Hexagon, kBox)), kBox.w * kBox.h);
-  EXPECT_LT(host::sdl::area(host::sdl::shape_polygon(Shape::Rounded, kBox)), kBox.w * kBox.h);
-  EXPECT_TRUE(host::sdl::shape_polygon(Shape::Hexagon, {0, 0, 0, 10}).empty());
+  EXPECT_LT(host::draw::area(host::draw::shape_polygon(Shape::Hexagon, kBox)), kBox.w * kBox.h);
+  EXPECT_LT(host::draw::area(host::draw::shape_polygon(Shape::Rounded, kBox)), kBox.w * kBox.h);
+  EXPECT_TRUE(host::draw::shape_polygon(Shape::Hexagon, {0, 0, 0, 10}).empty());
 }
 
 TEST(Shapes, InsetMovesEveryEdgeInwardsByTheWidth) {
   for (Shape shape : {Shape::Rectangle, Shape::Rounded, Shape::Hexagon}) {
-    const Polygon outer = host::sdl::shape_polygon(shape, kBox);
-    const Polygon inner = host::sdl::inset(outer, 3);
+    const Polygon outer = host::draw::shape_polygon(shape, kBox);
+    const Polygon inner = host::draw::inset(outer, 3);
     ASSERT_EQ(inner.size(), outer.size());
     const Bounds b = bounds(inner);
     EXPECT_NEAR(b.top, kBox.y + 3, 0.01f) << static_cast<int>(shape);
@@ -177,14 +177,14 @@ TEST(View, WindowPointsMapBackToTheCanvasAtAnyDensity) {
                         {1440, {720, 1280, 320}, 2},
                         {1080, {411.43f, 914.29f, 420}, 2.625f}};
   for (const auto& c : cases) {
-    const auto view = host::sdl::View::of(c.window_w, c.viewport);
+    const auto view = host::draw::View::of(c.window_w, c.viewport);
     EXPECT_NEAR(view.scale, c.scale, 0.001f);
     const Vec2 answer{300, 250};
     const Vec2 back = view.to_canvas(view.to_window(answer));
     EXPECT_NEAR(back.x, answer.x, 0.01f);
     EXPECT_NEAR(back.y, answer.y, 0.01f);
   }
-  EXPECT_FLOAT_EQ(host::sdl::View::of(0, {1280, 720, 160}).scale, 1);  // minimised
+  EXPECT_FLOAT_EQ(host::draw::View::of(0, {1280, 720, 160}).scale, 1);  // minimised
   const auto phone = host::Viewport::of_pixels(1080, 2400, 420);
   EXPECT_NEAR(phone.width, 411.43f, 0.01f);
   EXPECT_TRUE(phone.upright());

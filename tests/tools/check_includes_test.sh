@@ -47,6 +47,9 @@ expect "an advert network through headers" \
 tree && echo '#include "host/sdl/frontend.h"' >>host/clock.h
 expect "a front-end" "host/clock.h reaches a front-end"
 
+tree && mkdir -p host/web && echo '#include "host/sdl/frontend.h"' >host/web/painter.cpp
+expect "one front-end in another" "host/web/painter.cpp includes another front-end: host/sdl/frontend.h"
+
 tree && echo '#include "game/levels.h"' >>host/button.h
 expect "the game from host" "host/button.h includes the game layer game/levels.h"
 

@@ -1,8 +1,8 @@
-#include "host/sdl/pixel_fit.h"
+#include "host/draw/pixel_fit.h"
 
 #include <algorithm>
 
-namespace host::sdl {
+namespace host::draw {
 
 Fitted fit_pixels(const FitRequest& r, const std::function<FaceMetrics(int size)>& face,
                   const std::function<TextWidth(int size)>& width_at) {
@@ -18,7 +18,7 @@ Fitted fit_pixels(const FitRequest& r, const std::function<FaceMetrics(int size)
                     : kAllLines;
     const auto box_w = static_cast<float>(r.box_w);
     const Wrapped wrapped = r.wrap ? wrap_lines(r.text, box_w, width, max_lines)
-                             : cut_lines(r.text, box_w, width, max_lines);
+                                   : cut_lines(r.text, box_w, width, max_lines);
     Fitted fit;
     fit.size = size;
     fit.lines = wrapped.lines;
@@ -35,4 +35,4 @@ Fitted fit_pixels(const FitRequest& r, const std::function<FaceMetrics(int size)
   }
 }
 
-}  // namespace host::sdl
+}  // namespace host::draw

@@ -6,7 +6,7 @@
 #include "host/geometry.h"
 #include "host/viewport.h"
 
-namespace host::sdl {
+namespace host::draw {
 
 struct View {
   float scale = 1;  // window pixels (or points, for events) per dp
@@ -23,4 +23,4 @@ struct View {
   Vec2 to_canvas(Vec2 window) const { return {window.x / scale, window.y / scale}; }
 };
 
-}  // namespace host::sdl
+}  // namespace host::draw

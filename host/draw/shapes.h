@@ -7,7 +7,7 @@
 #include "host/geometry.h"
 #include "host/image.h"
 
-namespace host::sdl {
+namespace host::draw {
 
 using Polygon = std::vector<Vec2>;
 
@@ -31,4 +31,4 @@ struct Cut {
 };
 Cut cut_into_rects(const Polygon& p);
 
-}  // namespace host::sdl
+}  // namespace host::draw

@@ -10,7 +10,7 @@
 
 #include "host/text_fit.h"
 
-namespace host::sdl {
+namespace host::draw {
 
 // One face at one pixel size, as fitting asks for it.
 struct FaceMetrics {
@@ -26,8 +26,9 @@ struct Fitted {
 
 // A label's text in its box, the front-ends' one rule: laid out at `size` (clamped to the
 // face's [floor, ceiling]), then a step smaller at a time until it fits box_w x box_h (0: no
-// limit) without breaking a word between letters, or reaches min_size, no smaller than the label allows (host/text_fit.h): its box is
-// laid out to hold it there. Only the lines the box holds are laid out.
+// limit) without breaking a word between letters, or reaches min_size, no smaller than the label
+// allows (host/text_fit.h): its box is laid out to hold it there. Only the lines the box holds are
+// laid out.
 struct FitRequest {
   std::string_view text;
   int size = 0, min_size = 0;
@@ -38,4 +39,4 @@ struct FitRequest {
 Fitted fit_pixels(const FitRequest& request, const std::function<FaceMetrics(int size)>& face,
                   const std::function<TextWidth(int size)>& width_at);
 
-}  // namespace host::sdl
+}  // namespace host::draw

@@ -1,11 +1,11 @@
-#include "host/sdl/shapes.h"
+#include "host/draw/shapes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
 
-namespace host::sdl {
+namespace host::draw {
 
 namespace {
 
@@ -177,4 +177,4 @@ float area(const Polygon& p) {
   return std::abs(twice) / 2;
 }
 
-}  // namespace host::sdl
+}  // namespace host::draw
