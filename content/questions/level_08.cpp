@@ -16,7 +16,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Dünyayı nükleer savaşın eşiğine getiren Küba Füze Krizi hangi yıl yaşandı?", "1962", "1956", "1968", "1973", "1962"},
     {"1947’de Kon-Tiki salıyla Güney Amerika’dan Polinezya’ya ulaşan Norveçli kaşif kimdir?", "Fridtjof Nansen", "Roald Amundsen", "Thor Heyerdahl", "Jacques Cousteau", "Thor Heyerdahl"},
     {"“Madame Bovary” romanının yazarı kimdir?", "Balzac", "Flaubert", "Stendhal", "Zola", "Flaubert"},
-    {"İkinci Dünya Savaşı’nda ikinci atom bombası Japonya’nın hangi şehrine atıldı?", "Hiroşima", "Kyoto", "Osaka", "Nagasaki", "Nagasaki"},
+    {"Botticelli’nin “Venüs’ün Doğuşu” tablosu bugün hangi müzede sergilenmektedir?", "Louvre", "Prado", "Ermitaj", "Uffizi", "Uffizi"},
     {"Issız bir adaya düşen çocukları anlatan “Sineklerin Tanrısı” romanının yazarı kimdir?", "William Golding", "Aldous Huxley", "Graham Greene", "Evelyn Waugh", "William Golding"},
     {"Kafka’nın “Dönüşüm” öyküsünde bir sabah böceğe dönüşmüş olarak uyanan karakter kimdir?", "Josef K.", "Karl Rossmann", "Gregor Samsa", "Hans Castorp", "Gregor Samsa"},
     {"“Aylak Adam” romanının yazarı kimdir?", "Sait Faik", "Orhan Kemal", "Kemal Tahir", "Yusuf Atılgan", "Yusuf Atılgan"},

@@ -4,11 +4,11 @@ namespace {
 
 // clang-format off
 constexpr QuestionRecord kRecords[] = {
-    {"İlk yerli romanımız sayılan “Taaşşuk-ı Talat ve Fitnat” kimin eseridir?", "Namık Kemal", "Şemseddin Sami", "Ahmet Mithat", "Recaizade Ekrem", "Şemseddin Sami"},
+    {"Tepkime hızının sıcaklıkla nasıl değiştiğini veren denklem hangi İsveçli kimyagerin adıyla anılır?", "Walther Nernst", "Svante Arrhenius", "Wilhelm Ostwald", "Henri Le Chatelier", "Svante Arrhenius"},
     {"395’te ölümüyle Roma İmparatorluğu’nun kalıcı olarak doğu ve batı diye ikiye bölündüğü imparator kimdir?", "Constantinus", "Diocletianus", "Theodosius", "Justinianus", "Theodosius"},
-    {"Bir parçacığın konumu ile momentumunun aynı anda kesin olarak bilinemeyeceğini 1927’de ortaya koyan fizikçi kimdir?", "Erwin Schrödinger", "Werner Heisenberg", "Wolfgang Pauli", "Louis de Broglie", "Werner Heisenberg"},
-    {"Kanuni Sultan Süleyman hangi kalenin kuşatması sırasında öldü?", "Mohaç", "Belgrad", "Eğri", "Zigetvar", "Zigetvar"},
-    {"Eyfel Kulesi, Paris’te hangi yıl açılan dünya fuarı için yapıldı?", "1867", "1878", "1889", "1900", "1889"},
+    {"İki elektronun bir atomda aynı kuantum durumunda bulunamayacağını söyleyen dışarlama ilkesini 1925’te ortaya koyan fizikçi kimdir?", "Erwin Schrödinger", "Wolfgang Pauli", "Werner Heisenberg", "Louis de Broglie", "Wolfgang Pauli"},
+    {"Batlamyus’un gökbilim üzerine yazdığı ve Arapça adıyla tanınan büyük eseri hangisidir?", "Organon", "Elementler", "Sphaerica", "Almagest", "Almagest"},
+    {"Ay’ın Dünya’dan görünmeyen arka yüzünü 1959’da ilk kez fotoğraflayan uzay aracı hangisidir?", "Sputnik 2", "Vostok 1", "Luna 3", "Voshod 2", "Luna 3"},
     {"Optik üzerine çalışmalarıyla Avrupa’da “Alhazen” adıyla tanınan bilgin kimdir?", "İbn Rüşd", "İbnü’l-Heysem", "İbn Haldun", "İbn Battuta", "İbnü’l-Heysem"},
     {"Dostoyevski’nin “Karamazov Kardeşler” romanında baba Fyodor Karamazov’u gerçekte kim öldürür?", "Dmitri Karamazov", "Pavel Smerdyakov", "İvan Karamazov", "Alyoşa Karamazov", "Pavel Smerdyakov"},
     {"Fizik dalında Nobel Ödülü’nü iki kez alan tek kişi kimdir?", "Marie Curie", "Max Planck", "Frederick Sanger", "John Bardeen", "John Bardeen"},

@@ -19,9 +19,9 @@ constexpr QuestionRecord kRecords[] = {
     {"1901’de verilen ilk Nobel Edebiyat Ödülü’nü hangi yazar kazandı?", "Lev Tolstoy", "Sully Prudhomme", "Rudyard Kipling", "Henrik Ibsen", "Sully Prudhomme"},
     {"Aynı zamanda kimya profesörü olan, “Prens İgor” operasının bestecisi kimdir?", "Aleksandr Borodin", "Modest Mussorgski", "Mihail Glinka", "Sergey Prokofyev", "Aleksandr Borodin"},
     {"Rus-Japon Savaşı’nı 1905’te sona erdiren barışta arabuluculuk yapan ABD başkanı kimdir?", "William McKinley", "Woodrow Wilson", "William Taft", "Theodore Roosevelt", "Theodore Roosevelt"},
-    {"Mendeleyev’in “eka-alüminyum” adıyla varlığını önceden bildirdiği element hangisidir?", "Germanyum", "Galyum", "Skandiyum", "İndiyum", "Galyum"},
+    {"Bulunmasından önce, 1871’de “eka-alüminyum” adıyla varlığı ve özellikleri öngörülen element hangisidir?", "Germanyum", "Galyum", "Skandiyum", "İndiyum", "Galyum"},
     {"1960’ta Trieste batiskafıyla Don Walsh ile birlikte Mariana Çukuru’nun dibine inen İsviçreli kimdir?", "Auguste Piccard", "Jacques Cousteau", "Jacques Piccard", "William Beebe", "Jacques Piccard"},
-    {"Mozart’ın son senfonisi olan 41. senfoni hangi adla anılır?", "Linz", "Jüpiter", "Prag", "Haffner", "Jüpiter"},
+    {"Bir gazın yayılma hızının mol kütlesinin kareköküyle ters orantılı olduğunu söyleyen yasa hangisidir?", "Dalton yasası", "Graham yasası", "Henry yasası", "Charles yasası", "Graham yasası"},
     {"Walter Gropius’un kurduğu Bauhaus okulu 1919’da hangi şehirde açıldı?", "Berlin", "Dessau", "Münih", "Weimar", "Weimar"},
 };
 // clang-format on
