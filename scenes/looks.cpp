@@ -88,8 +88,10 @@ void LadderStrip::arrange() {
     for (auto& e : entries) e->rect().set_scale(0);
     for (std::size_t k = 0; k < order.size(); ++k) {
       const std::size_t row = k / per_row, col = k % per_row;
-      const auto cells =
-          host::layout::columns(rows[row], 6, std::vector<host::layout::Span>(per_row, {0, 1}));
+      // Entries no wider than they read well; the strip spreads them out.
+      const float widest = std::max(90.0f, rows[row].h * 4);
+      const auto cells = host::layout::columns(
+          rows[row], 6, std::vector<host::layout::Span>(per_row, {0, 1, widest}));
       auto& entry = *entries[static_cast<std::size_t>(order[k] - 1)];
       entry.rect().set_scale(1);
       host::layout::place(entry, cells[col]);
