@@ -187,7 +187,8 @@ void place_button(const OptionBox& box, host::Rect r) {
 PauseCover pause_cover(host::Scene& scene, host::Object& root) {
   auto& cover = scene.add_widget(root, "Duraklatildi", {0, 0, 10, 10});
   cover.rect().set_anchors({});
-  cover.add<host::Image>().set_color({0, 0, 0.05f, 0.85f});
+  // Opaque: a paused game shows nothing that could be read as going on.
+  cover.add<host::Image>().set_color({0.01f, 0.02f, 0.10f, 1});
   auto& title = text_line(scene, cover, "Baslik", "DURAKLATILDI", 40);
   title.set_color(palette::gold);
   title.set_bold(true);
