@@ -21,6 +21,7 @@ float to_next_number(float left) {
 void CountdownPacer::update() {
   auto& engine = this->engine();
   const yonetici2& g = *game;
+  if (g.ended()) return;  // an ended game's countdown stands still behind its panel
   const float left = g.time_left;
   if (left <= 0) {
     // The game shows its loss panel in the frame after time ran out.

@@ -301,6 +301,7 @@ void Frontend::update_speech() {
 std::string Frontend::describe() const {
   return "{\"paused\":" + std::string(paused() ? "true" : "false") +
          ",\"enginePaused\":" + (engine_.paused() ? "true" : "false") +
+         ",\"nextFrameIn\":" + json_number(planned_) +
          ",\"hidden\":" + (hidden_ ? "true" : "false") + ",\"size\":[" + json_number(css_w_) + ',' +
          json_number(css_h_) + "],\"buttons\":" + mirror_sent_ + '}';
 }

@@ -171,16 +171,38 @@ TEST_F(QuizFrames, AnOpenPanelSlowsTheFramesWithTheClock) {
   EXPECT_GT(engine().next_frame_in(), 0.5f);  // at most two frames a second
 }
 
-TEST_F(QuizFrames, TheLossPanelAsksForNoFrameUntilInput) {
-  d->run_for(16.0f);  // the first countdown runs out
-  ASSERT_TRUE(game().kayipettin_pnl->active_self());
-  EXPECT_EQ(engine().next_frame_in(), host::Engine::kNever);
-  engine().picture_drawn();
-  d->step(30);  // however long it sleeps, the picture stays as it is
-  EXPECT_FALSE(engine().picture_changed());
-  EXPECT_EQ(engine().next_frame_in(), host::Engine::kNever);
-  key(host::keys::kReturn);  // play again
-  EXPECT_TRUE(engine().picture_changed());
+TEST(IdleFrames, TheLossPanelAsksForNoFrameUntilInput) {
+  // A countdown that ran out, and a wrong answer that stopped it with time left.
+  const std::function<void(support::TestDriver&)> endings[] = {
+      [](support::TestDriver& d) { d.run_for(16.0f); },
+      [](support::TestDriver& d) {
+        d.run_for(7.0f);  // the title has stopped pulsing
+        const yonetici2& g = game_of(d);
+        for (const auto& b : g.cevap_buttonlari) {
+          if (b->object().name() != g.cevapp) {
+            d.engine().tap(b);
+            break;
+          }
+        }
+        d.run_for(8.0f);  // the verdict, then the panel
+        ASSERT_GT(g.time_left, 0);
+      },
+  };
+  for (const auto& end : endings) {
+    auto d = quiz(7);
+    d->step(kDisplay);
+    auto& engine = d->engine();
+    end(*d);
+    ASSERT_TRUE(game_of(*d).kayipettin_pnl->active_self());
+    EXPECT_EQ(engine.next_frame_in(), host::Engine::kNever);
+    engine.picture_drawn();
+    d->step(30);  // however long it sleeps, the picture stays as it is
+    EXPECT_FALSE(engine.picture_changed());
+    EXPECT_EQ(engine.next_frame_in(), host::Engine::kNever);
+    engine.tap(host::button_for_key(engine, host::keys::kReturn));  // play again
+    d->step(kDisplay);
+    EXPECT_TRUE(engine.picture_changed());
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The screen as a phone shows it: hidden and back, held sideways, and read by a screen reader.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { browserForFile, phone, open, until, state, SIDEWAYS, PHONE } from './harness.mjs';
+import { browserForFile, phone, open, until, state, answer, SIDEWAYS, PHONE } from './harness.mjs';
 
 const run = browserForFile();
 
@@ -92,5 +92,28 @@ test('a screen reader reads the question and answers it through the page\'s butt
   await page.keyboard.press('Enter');
   await until(page, 'the second question', (st) => st.game.level === 2 && !st.game.checking);
   assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+test('a still screen asks the browser for no frames until the player touches it', async () => {
+  const context = await phone(run.browser);
+  await context.addInitScript(() => {
+    const request = window.requestAnimationFrame.bind(window);
+    window.framesAsked = 0;
+    window.requestAnimationFrame = (f) => {
+      window.framesAsked += 1;
+      return request(f);
+    };
+  });
+  const page = await open(context, run.url);
+  await answer(page, false);
+  // The loss panel stands still once the title's two beats are over.
+  await until(page, 'nothing left to move', (s) => s.page.nextFrameIn === null, 15000);
+  const before = await page.evaluate(() => window.framesAsked);
+  await page.waitForTimeout(1500);
+  assert.equal(await page.evaluate(() => window.framesAsked), before);
+  await page.touchscreen.tap(PHONE.width / 2, 5);  // on nothing: one frame to look, no more
+  await page.waitForTimeout(500);
+  assert.ok((await page.evaluate(() => window.framesAsked)) - before <= 3);
   await context.close();
 });
