@@ -129,6 +129,7 @@ OptionBox option_box(host::Scene& scene, host::Object& parent, std::string name,
   auto& letter_label = text_line(scene, box, "Harf", letter + ":", 26);
   letter_label.set_color(palette::gold);
   letter_label.set_bold(true);
+  letter_label.set_align(host::Align::Left);  // against the text, whatever the cells round to
   auto& badge = scene.add_widget(box, "Karar", {0, 0, 10, 10});
   framed(badge, host::colors::green, host::Shape::Rounded, palette::ink, 1, false);
   auto& word = badge.add<host::Label>();
@@ -148,9 +149,9 @@ void place(const OptionBox& box, host::Rect r) {
   const float point = point_of(r);
   const float slot = box.letter.size() * 1.2f + 3;  // "A:" in bold
   box.letter.object().rect().set_anchors(
-      {{0, 0}, {0, 1}, point * 0.5f, 2, -(point * 0.5f + slot), 2});
+      {{0, 0}, {0, 1}, point * 0.65f, 2, -(point * 0.65f + slot), 2});
   box.label.object().rect().set_anchors(
-      {{0, 0}, {1, 1}, point * 0.5f + slot + 2, 2, point * 0.45f + 2, 2});
+      {{0, 0}, {1, 1}, point * 0.65f + slot + 2, 2, point * 0.4f + 2, 2});
   // The verdict sits on the top edge at the right, over the frame, clear of the text's lines.
   const float word = std::clamp(r.h * 0.28f, 12.0f, 20.0f);
   auto& badge_label = *box.badge->get<host::Label>();
