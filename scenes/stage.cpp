@@ -172,7 +172,9 @@ OptionBox text_button(host::Scene& scene, host::Object& parent, std::string name
   if (!key.empty()) {
     auto& hint = label.object().add<KeyHint>();
     hint.caption = std::move(caption);
-    hint.key = "[" + host::key_label(key) + "]";
+    // Built in one piece: GCC 12 at -O3 misreads "[" + label + "]" as an overlapping copy.
+    const std::string shown = host::key_label(key);
+    hint.key = std::string(1, '[').append(shown).append(1, ']');
     button.shortcuts = {std::move(key)};
   }
   auto& readable = box.add<ReadableText>();
