@@ -215,11 +215,13 @@ float advance(char32_t cp, const std::array<std::uint16_t, 95>& ascii,
 
 float EstimatedMeasure::width(std::string_view utf8, float size, bool bold) const {
   float ems = 0;
-  for (std::size_t i = 0; i < utf8.size();) {
+  int letters = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++letters) {
     const char32_t cp = next_code_point(utf8, i);
     ems += bold ? advance(cp, kBold, kBoldExtra) : advance(cp, kRegular, kRegularExtra);
   }
-  return ems * size * 1.02f;  // a little on the wide side: hinting rounds widths up
+  // A little on the wide side: a hinted font rounds each letter's advance to a whole pixel.
+  return ems * size * 1.02f + 0.3f * static_cast<float>(letters);
 }
 
 FittedText fit_text(const TextMeasure& measure, std::string_view text, Vec2 box,

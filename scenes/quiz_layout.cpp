@@ -65,12 +65,13 @@ void place_jokers(QuizStage& s, Rect row) {
   stage::place_button(*s.jokers[3], cells[4]);
 }
 
-void place_options(QuizStage& s, Rect area, bool two_by_two, float gap = kGap) {
+void place_options(QuizStage& s, Rect area, bool two_by_two, float gap = kGap,
+                   float column_gap = 2 * kGap) {
   L::place(*s.answers, area);
   if (two_by_two) {
     const auto rows = L::rows(area, gap, {{kTouch, 1}, {kTouch, 1}});
     for (std::size_t r = 0; r < 2; ++r) {
-      const auto cols = L::columns(rows[r], kGap * 2, {{0, 1}, {0, 1}});
+      const auto cols = L::columns(rows[r], column_gap, {{0, 1}, {0, 1}});
       stage::place(*s.options[2 * r], cols[0]);
       stage::place(*s.options[2 * r + 1], cols[1]);
     }
@@ -280,7 +281,7 @@ void sideways_low(QuizStage& s, const Viewport& v) {
                              {kTouch, 0, 60}});
   stage::place(*s.question, rows[0]);
   place_notice(s, z, rows[0]);
-  place_options(s, rows[1], true);
+  place_options(s, rows[1], true, kGap, 10);  // every dp of width for the options' text
   // The ladder strip left of the jokers: ÇEKİL at the other end has only text beside it.
   const auto bottom = L::columns(rows[3], kGap, {{64, 0.4f, 120}, {4 * 60 + 40, 1.4f}, {101, 1}});
   s.ladder->show_strip(bottom[0], area);

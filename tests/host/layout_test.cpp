@@ -80,7 +80,7 @@ TEST(FitText, ShrinksBeforeBreakingAWordAndReportsWhatCannotFit) {
        {40, 100},
        {24, 12},
        12,
-       3,
+       4,
        true,
        true},
       {"a label that may not shrink keeps its size, and does not fit (the box holds two lines)",

@@ -23,6 +23,7 @@
 #include "host/sdl/startup_error.h"
 #include "host/sdl/text_cache.h"
 #include "host/synth.h"
+#include "host/text_fit.h"
 #include "tests/app/demo_scene.h"
 #include "tests/support/fake_ads.h"
 
@@ -353,6 +354,38 @@ TEST(Fonts, BothWaysToTheDesktopFontGiveEveryTurkishLetter) {
     host::sdl::Fonts fonts(files);
     EXPECT_EQ(fonts.missing_letters(), "");
     EXPECT_FALSE(files.bold.empty());
+  }
+  TTF_Quit();
+}
+
+// The layout rules are checked with host::EstimatedMeasure; it must never be narrower than the
+// window's font draws, or a text the tests pass would not fit on screen.
+TEST(Fonts, TheHeadlessMeasureIsNeverNarrowerThanTheFont) {
+  ASSERT_EQ(TTF_Init(), 0);
+  {
+    host::sdl::Fonts fonts(host::sdl::platform_fonts());
+    const host::EstimatedMeasure estimate;
+    const char* texts[] = {"Daha dün işe başlayıp herkese akıl vermeye kalkan gence",
+                           "KAZANDIĞINIZ PARA: 1000000",
+                           "ŞÜPHELENENLER",
+                           "İĞNE ÇÖP ÜZÜM",
+                           "“Ayağını yorganına göre uzat” …",
+                           "✓ DOĞRU ✗ YANLIŞ",
+                           "50:50 [Y]"};
+    for (int size : {12, 16, 24, 40}) {
+      for (bool bold : {false, true}) {
+        for (const char* text : texts) {
+          int w = 0, h = 0;
+          TTF_SizeUTF8(&fonts.at(size, bold), text, &w, &h);
+          EXPECT_GE(estimate.width(text, static_cast<float>(size), bold), static_cast<float>(w))
+              << text << " at " << size << (bold ? " bold" : "");
+          EXPECT_LE(estimate.width(text, static_cast<float>(size), bold), w * 1.1f + 2)
+              << text << " at " << size << (bold ? " bold" : "") << ": too wide to be useful";
+        }
+        EXPECT_GE(estimate.line_height(static_cast<float>(size)),
+                  static_cast<float>(TTF_FontLineSkip(&fonts.at(size, bold))) - 1);
+      }
+    }
   }
   TTF_Quit();
 }
