@@ -1,7 +1,12 @@
 // After one visit the app is on the phone: it starts and plays with no network at all.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { browserForFile, phone, open, until, answer } from './harness.mjs';
+import { appendFileSync, cpSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { execFileSync } from 'node:child_process';
+import { browserForFile, phone, open, until, answer, site, root } from './harness.mjs';
+import { serve } from '../../web/serve.mjs';
 
 const run = browserForFile();
 
@@ -33,20 +38,52 @@ test('after one visit the game starts and plays offline', async () => {
   await context.close();
 });
 
-test('a new build is fetched whole into a cache of its own; the old one goes once it is used no more', async () => {
+test('a new build is cached whole beside the old one, and replaces it only once no page uses the old', async () => {
+  // A copy of the site that can be rebuilt under the page.
+  const dir = mkdtempSync(join(tmpdir(), 'yarisma-site-'));
+  cpSync(site, dir, { recursive: true });
+  const server = await serve(dir);
   const context = await phone(run.browser);
-  const page = await open(context, run.url);
-  const worker = await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    return (await fetch('sw.js')).text();
+  const page = await open(context, server.url);
+  const cacheNames = () => page.evaluate(() => caches.keys());
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const [first] = await cacheNames();
+
+  // The next build: one file changed, the worker written anew with its version.
+  appendFileSync(join(dir, 'frontend.js'), '\n// the next build\n');
+  execFileSync('/usr/bin/python3', [join(root, 'web', 'make_worker.py'), join(root, 'web', 'sw.js'), dir]);
+  await page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    await registration.update();
+    const next = registration.installing || registration.waiting;
+    if (next && next.state !== 'installed') {
+      await new Promise((done) => next.addEventListener('statechange', () => {
+        if (next.state === 'installed' || next.state === 'redundant') done();
+      }));
+    }
   });
-  const version = /const VERSION = '([0-9a-f]+)'/.exec(worker)[1];
-  const files = JSON.parse(/const FILES = (\[.*\]);/.exec(worker)[1]);
-  const names = await page.evaluate(() => caches.keys());
-  assert.deepEqual(names, [`yarisma-${version}`]);
-  for (const f of ['./', 'index.html', 'yarisma.js', 'yarisma.wasm', 'frontend.js',
-                   'manifest.webmanifest', 'fonts/yarisma-sans.woff2', 'icons/icon-512.png']) {
-    assert.ok(files.includes(f), `${f} is not kept offline`);
-  }
+  const both = await cacheNames();
+  assert.equal(both.length, 2, `caches: ${both}`);
+  assert.ok(both.includes(first));
+  // The open page still gets its own build's files.
+  const served = await page.evaluate(() => fetch('frontend.js').then((r) => r.text()));
+  assert.ok(!served.includes('the next build'));
+
+  // Once no page of the old build is open, the next visit runs the new one alone.
+  await page.close();
+  const again = await open(context, server.url);
+  await again.evaluate(() => navigator.serviceWorker.ready);
+  const names = await again.evaluate(async () => {
+    for (let i = 0; i < 50 && (await caches.keys()).length > 1; ++i) {
+      await new Promise((done) => setTimeout(done, 100));
+    }
+    return caches.keys();
+  });
+  assert.equal(names.length, 1);
+  assert.notEqual(names[0], first);
+  const fresh = await again.evaluate(() => fetch('frontend.js').then((r) => r.text()));
+  assert.ok(fresh.includes('the next build'));
   await context.close();
+  server.close();
+  rmSync(dir, { recursive: true, force: true });
 });
