@@ -2,7 +2,8 @@
 // The browser front-end: shows the engine's scene on the page's canvas, turns pointer and key
 // events into taps, mirrors the tappable widgets as HTML buttons for screen readers, and reads
 // out what changed. The page (frontend.js) owns the DOM side and calls in through exports.cpp.
-// As on the desktop, no engine step runs while the page is hidden or an interstitial is shown.
+// As on the desktop, a hidden page pauses the game (it comes back paused, under its cover, and
+// the cover is then the mirror's one button), and no step runs while an interstitial is shown.
 
 #include <functional>
 #include <map>
@@ -45,8 +46,9 @@ class Frontend {
   void first_touch() { audio_->open(); }
 
   bool paused() const;
-  // {"paused":..,"hidden":..,"size":[w,h],"buttons":[{"name","label","rect":[x,y,w,h]}]},
-  // rectangles in CSS pixels: what the mirror shows, for the page and its tests.
+  // {"paused", "enginePaused", "nextFrameIn" (null: never), "hidden", "size": [w, h],
+  //  "buttons": [{"name", "label", "rect": [x, y, w, h]}]}, rectangles in CSS pixels: what the
+  // mirror shows, for the page and its tests.
   std::string describe() const;
 
  private:
