@@ -170,7 +170,7 @@ Options parse_options(const std::vector<std::string>& args) {
 std::string usage() {
   return R"(usage: yarisma [options]
 
-A quiz in a window: twelve questions against the clock, a prize ladder from 500 to 1.000.000
+A quiz in a window or a terminal: twelve questions against the clock, a prize ladder from 500 to 1.000.000
 and four jokers.
 
 options:
@@ -200,6 +200,7 @@ controls:
   the key on a button    the same as tapping it (jokers, closing panels, playing again)
   Esc                    close an advert
   M                      sound off and on (the window only; the terminal has no sound)
+  P                      pause, and go on (a lost focus pauses too)
   mouse or touch         tap any button
 )";
 }
