@@ -30,6 +30,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -38,6 +39,7 @@
 #include <vector>
 
 #include "game/yonetici2.h"
+#include "host/animator.h"
 #include "host/button.h"
 #include "host/engine.h"
 #include "host/hit_test.h"
@@ -56,9 +58,20 @@ using Clock = std::chrono::steady_clock;
 // ---- a child process and its counters in /proc ----------------------------------------------
 
 struct Usage {
-  double cpu = 0;     // seconds, all threads
-  long switches = 0;  // context switches of every thread: each one a wake-up
+  double cpu = 0;                 // seconds, all threads
+  std::map<long, long> switches;  // context switches by thread: each one a wake-up
 };
+
+// Wake-ups between two samples; a thread that ended meanwhile (the sound device closing for a
+// rest) takes its own with it.
+long wakeups_between(const Usage& a, const Usage& b) {
+  long n = 0;
+  for (const auto& [tid, count] : b.switches) {
+    auto before = a.switches.find(tid);
+    n += count - (before != a.switches.end() ? before->second : 0);
+  }
+  return n;
+}
 
 Usage usage_of(pid_t pid) {
   Usage u;
@@ -75,9 +88,10 @@ Usage usage_of(pid_t pid) {
   for (const auto& task :
        std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
     std::ifstream status(task.path() / "status");
+    long& count = u.switches[std::stol(task.path().filename().string())];
     for (std::string line; std::getline(status, line);) {
       if (line.find("ctxt_switches:") != std::string::npos) {
-        u.switches += std::stol(line.substr(line.find(':') + 1));
+        count += std::stol(line.substr(line.find(':') + 1));
       }
     }
   }
@@ -140,7 +154,7 @@ Idle sample(Child c, double seconds, bool wait_ready, double settle) {
   waitpid(c.pid, nullptr, 0);
   if (c.out >= 0) close(c.out);
   r.cpu_percent = 100 * (b.cpu - a.cpu) / took;
-  r.wakeups = static_cast<double>(b.switches - a.switches) / took;
+  r.wakeups = static_cast<double>(wakeups_between(a, b)) / took;
   return r;
 }
 
@@ -179,9 +193,9 @@ void tap_key(host::Engine& engine, std::string_view key) {
   if (auto b = host::button_for_key(engine, key)) engine.tap(b);
 }
 
-// The scene as a player leaves it: "question" (countdown running), "panel" (audience joker
-// open), "loss" (the panel after the countdown ran out). Then says "ready" and plays on as the
-// game does.
+// The scene as a player leaves it: "question" (the third question, its 45 s countdown running,
+// once the title's pulse after the last answer is over), "panel" (audience joker open), "loss"
+// (the panel after the countdown ran out). Then says "ready" and plays on as the game does.
 int child(const std::string& mode) {
   host::Engine engine(std::make_unique<host::OfflineAdNetwork>());
   engine.random().seed(7);
@@ -195,6 +209,23 @@ int child(const std::string& mode) {
       0, [sound] { sound->open(); }, 0.5);
   auto& game = *engine.find("Yonetici")->get<yonetici2>();
   if (mode == "panel") tap_key(engine, "S");
+  if (mode == "question") {
+    while (game.hangi < 3) {
+      for (const auto& b : game.cevap_buttonlari) {
+        if (b->object().name() == game.cevapp) engine.tap(b);
+      }
+      const int level = game.hangi;
+      while (game.hangi == level || engine.routine_count() > 0) frontend.run(0, {}, 0.2);
+    }
+    auto pulsing = [&engine] {
+      bool any = false;
+      engine.for_each_shown([&](host::Object& o) {
+        if (auto a = o.get<host::Animator>(); a && !a->resting()) any = true;
+      });
+      return any;
+    };
+    while (pulsing()) frontend.run(0, {}, 0.2);
+  }
   if (mode == "loss") {
     while (!game.kayipettin_pnl->active_self()) frontend.run(0, {}, 0.5);
   }
@@ -205,6 +236,7 @@ int child(const std::string& mode) {
       for (int i = 0; i < n; ++i) {
         frontend.pump_events();
         engine.step(1.0f / 60);
+        engine.mark_changed();  // the whole picture, not the part a partial redraw would do
         frontend.redraw();
       }
       return (process_cpu() - t0) / n * 1e3;
@@ -291,6 +323,7 @@ int main(int argc, char** argv) {
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   if (argc > 2 && std::string(argv[1]) == "--child") return child(argv[2]);
   const bool quick = argc > 1 && std::string(argv[1]) == "--short";
+  setvbuf(stdout, nullptr, _IOLBF, 0);  // each row as it is measured
   const double seconds = quick ? 2 : 10;
   const int runs = quick ? 5 : 15;
   setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -321,15 +354,17 @@ int main(int argc, char** argv) {
     }
     row("idle CPU, waiting-loop floor", waiting.cpu_percent, "%", -1, kNoGoal, false);
     row("idle CPU, 60 Hz text floor", redraw.cpu_percent, "%", -1, kNoGoal, false);
-    row("idle CPU, question (countdown running)", idle[0].cpu_percent, "%", redraw.cpu_percent, 0.3,
+    row("idle CPU, question 3 (45 s countdown)", idle[0].cpu_percent, "%", redraw.cpu_percent, 0.3,
         true);
-    row("idle CPU, audience panel", idle[1].cpu_percent, "%", waiting.cpu_percent, 0.5, false);
-    row("idle CPU, loss panel", idle[2].cpu_percent, "%", waiting.cpu_percent, 0.5, false);
-    row("wake-ups, waiting-loop floor", waiting.wakeups, "/s", -1, kNoGoal, false);
-    row("wake-ups, question", idle[0].wakeups, "/s", waiting.wakeups, kNoGoal, false);
     // The off-screen driver cannot sleep in its event wait (SDL polls it every millisecond), so
     // there the goal is its own floor.
     const bool polls = d.name == "offscreen";
+    row("idle CPU, audience panel", idle[1].cpu_percent, "%", waiting.cpu_percent,
+        polls ? 1.1 : 0.5, polls);
+    row("idle CPU, loss panel", idle[2].cpu_percent, "%", waiting.cpu_percent, polls ? 1.1 : 0.5,
+        polls);
+    row("wake-ups, waiting-loop floor", waiting.wakeups, "/s", -1, kNoGoal, false);
+    row("wake-ups, question", idle[0].wakeups, "/s", waiting.wakeups, kNoGoal, false);
     row("wake-ups, audience panel", idle[1].wakeups, "/s", waiting.wakeups, polls ? 1.1 : 2, polls);
     row("wake-ups, loss panel", idle[2].wakeups, "/s", waiting.wakeups, polls ? 1.1 : 2, polls);
 

@@ -18,6 +18,11 @@ class AudioOutput {
   virtual void play(const AudioClip& clip, float volume) = 0;
   virtual void stop(const AudioClip& clip) = 0;  // every copy of it still sounding
   virtual void stop_all() = 0;
+  // The front-end is about to sleep: an output whose hardware wakes the machine for silence
+  // lets it rest until the next play. `sounding`: a clip still plays, so a sleeping front-end
+  // should look back soon to let it rest afterwards.
+  virtual void rest() {}
+  virtual bool sounding() const { return false; }
 };
 
 class SilentAudio final : public AudioOutput {

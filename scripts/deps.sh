@@ -7,7 +7,7 @@ packages=(
   libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libfontconfig-dev fonts-dejavu-core
-  libncurses-dev tmux
+  libncurses-dev tmux xvfb xauth
   nlohmann-json3-dev
   clang libclang-rt-14-dev
   python3 desktop-file-utils appstream man-db lintian dpkg-dev fakeroot file gzip

@@ -34,6 +34,7 @@ namespace {
 constexpr float kMaxStep = 0.1f;  // a stall (a dragged window, a debugger) is not game time
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kLongestWait = 3600;  // SDL's timeout is an int of milliseconds
+constexpr double kRestAfter = 0.25;    // a wait this long lets the sound device rest
 constexpr double kForever = std::numeric_limits<double>::infinity();
 constexpr SDL_FingerID kMouse = -1;  // the mouse among the fingers
 
@@ -457,7 +458,12 @@ double Frontend::wait_for_next_frame(double after_seconds, double at_most) {
     if (waited >= wanted || impl.closed || impl.engine.quit_requested()) return waited;
     // Whole milliseconds, rounded up: waking a little late finds the work due, a little early
     // would wake twice.
-    const double left = std::min(wanted - waited, kLongestWait);
+    double left = std::min(wanted - waited, kLongestWait);
+    if (left > kRestAfter) {
+      auto& audio = impl.engine.audio();
+      audio.rest();
+      if (audio.sounding()) left = kRestAfter;  // back once it is over, to let it rest
+    }
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(left * 1000)))) {
       impl.handle(e);

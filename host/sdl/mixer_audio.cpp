@@ -40,26 +40,42 @@ void quiet_alsa() {
 void quiet_alsa() {}
 #endif
 
-// The audio subsystem and the mixer's device, closed in the reverse order.
+// The audio subsystem and the mixer's device, closed in the reverse order. The device may be
+// closed for a rest and opened again in the same format; the subsystem stays.
 class Device {
  public:
   Device() {
     quiet_alsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
-    // A short buffer: a tap's sound starts soon after it, and closing waits for one buffer.
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
+    if (!open()) {
       std::string why = Mix_GetError();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       throw std::runtime_error(why);
     }
-    Mix_AllocateChannels(16);  // applause, a notice's chime and the ticks may overlap
   }
   ~Device() {
-    Mix_CloseAudio();
+    close();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   Device(const Device&) = delete;
   Device& operator=(const Device&) = delete;
+
+  bool open() {
+    if (open_) return true;
+    // A short buffer: a tap's sound starts soon after it, and closing waits for one buffer.
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 512) != 0) return false;
+    Mix_AllocateChannels(16);  // applause, a notice's chime and the ticks may overlap
+    open_ = true;
+    return true;
+  }
+  void close() {
+    if (open_) Mix_CloseAudio();
+    open_ = false;
+  }
+  bool is_open() const { return open_; }
+
+ private:
+  bool open_ = false;
 };
 
 }  // namespace
@@ -95,6 +111,10 @@ void MixerAudio::open() {
 void MixerAudio::play(const AudioClip& clip, float volume) {
   open();
   if (!mixer_) return;
+  if (!mixer_->device.open()) {
+    if (unknown_.insert("").second) log_.error(std::string("sound stopped: ") + Mix_GetError());
+    return;
+  }
   auto it = mixer_->clips.find(clip.name);
   if (it == mixer_->clips.end()) {
     // A clip name the scene data made up: say so once, keep playing.
@@ -114,7 +134,7 @@ void MixerAudio::play(const AudioClip& clip, float volume) {
 namespace host::sdl {
 
 void MixerAudio::stop(const AudioClip& clip) {
-  if (!mixer_) return;
+  if (!mixer_ || !mixer_->device.is_open()) return;
   auto it = mixer_->clips.find(clip.name);
   if (it == mixer_->clips.end()) return;
   const int channels = Mix_AllocateChannels(-1);
@@ -126,7 +146,15 @@ void MixerAudio::stop(const AudioClip& clip) {
 }
 
 void MixerAudio::stop_all() {
-  if (mixer_) Mix_HaltChannel(-1);
+  if (mixer_ && mixer_->device.is_open()) Mix_HaltChannel(-1);
+}
+
+bool MixerAudio::sounding() const {
+  return mixer_ && mixer_->device.is_open() && Mix_Playing(-1) > 0;
+}
+
+void MixerAudio::rest() {
+  if (mixer_ && mixer_->device.is_open() && Mix_Playing(-1) == 0) mixer_->device.close();
 }
 
 }  // namespace host::sdl

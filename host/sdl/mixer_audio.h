@@ -24,6 +24,10 @@ class MixerAudio final : public AudioOutput {
   void play(const AudioClip& clip, float volume) override;
   void stop(const AudioClip& clip) override;
   void stop_all() override;
+  // Closes the device while nothing sounds: its thread would wake the machine for silence
+  // hundreds of times a second. The next play opens it again, a few milliseconds late.
+  void rest() override;
+  bool sounding() const override;
 
  private:
   struct Mixer;  // the open device and its clips
