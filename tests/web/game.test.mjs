@@ -112,3 +112,37 @@ test('results are kept in the browser storage, and a storage that refuses them s
     await context.close();
   }
 });
+
+test('sound starts with the first touch: the clips are made then, and a wrong answer plays one', async () => {
+  const context = await phone(run.browser);
+  await context.addInitScript(() => {
+    window.soundLog = { contexts: 0, buffers: [], played: 0 };
+    const Context = window.AudioContext;
+    window.AudioContext = class extends Context {
+      constructor(...args) {
+        super(...args);
+        window.soundLog.contexts += 1;
+      }
+      createBuffer(channels, length, rate) {
+        window.soundLog.buffers.push(length / rate);
+        return super.createBuffer(channels, length, rate);
+      }
+    };
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...args) {
+      window.soundLog.played += 1;
+      return start.apply(this, args);
+    };
+  });
+  const page = await open(context, run.url);
+  const log = () => page.evaluate(() => window.soundLog);
+  assert.equal((await log()).contexts, 0, 'no audio before the player touches the page');
+  await answer(page, false);
+  const heard = await log();
+  assert.equal(heard.contexts, 1);
+  // The window's clips, made once: among them the wrong answer's 1.3 s groan.
+  assert.ok(heard.buffers.map((s) => Math.round(s * 10) / 10).includes(1.3), `${heard.buffers}`);
+  assert.ok(heard.played >= 1, 'the wrong answer was heard');
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
