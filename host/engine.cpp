@@ -188,6 +188,7 @@ void Engine::request_frame(float real_seconds) {
 }
 
 float Engine::next_frame_in() const {
+  if (paused_) return kNever;  // nothing moves until the front-end resumes
   if (!taps_.empty() || !pending_scene_.empty()) return 0;
   float soonest = requested_;
   const double now = clock_.time();

@@ -16,7 +16,8 @@
 //                       frame after one that ran a tap, timed work or a load (0: presentation
 //                       that follows the game in update shows it there), the next routine step
 //                       or delayed call, or a frame a component asked for with request_frame()
-//                       during the last step; kNever when only input can change anything
+//                       during the last step; kNever when only input can change anything, and
+//                       while paused
 //   picture_changed()   a widget setter, a show or hide, a move or a scene load since the last
 //                       drawing; a front-end adds its own reasons (a resize, an exposed window)
 // A front-end that steps every 1/60 s anyway sees the same game: these only say when to skip.

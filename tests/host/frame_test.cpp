@@ -143,6 +143,14 @@ TEST_F(FrameTest, DelayedWorkIsDueInRealSecondsOfTheScaledClock) {
   EXPECT_EQ(engine().next_frame_in(), host::Engine::kNever);
 }
 
+TEST_F(FrameTest, APausedEngineHasNothingDue) {
+  host_component().invoke("ping", 0.1f);
+  engine().set_paused(true);
+  EXPECT_EQ(engine().next_frame_in(), host::Engine::kNever);
+  engine().set_paused(false);
+  EXPECT_FLOAT_EQ(engine().next_frame_in(), 0.1f);
+}
+
 TEST_F(FrameTest, ARequestLastsOneFrame) {
   engine().request_frame(0.2f);
   engine().request_frame(0.1f);  // the soonest wins
