@@ -37,7 +37,8 @@ EM_JS(void, js_wake, (), {
 });
 // clang-format on
 
-constexpr float kMaxStep = 0.1f;  // a stalled tab is not game time
+constexpr float kMaxStep = 0.1f;                     // a stalled tab is not game time
+constexpr const char* kCloseAdvert = "ReklamKapat";  // the mirror's name for the close control
 constexpr double kFirstFrame = 1000.0 / 60;
 
 // The texts of the labels in and under `o` in reading order (rows from the top, each from the
@@ -205,6 +206,10 @@ void Frontend::key(std::string_view name) {
 void Frontend::tap_mirrored(int index) {
   if (touch_resumes(engine_)) return;
   if (index < 0 || index >= static_cast<int>(mirror_.size())) return;
+  if (mirror_[static_cast<std::size_t>(index)].name == kCloseAdvert) {
+    if (engine_.ads().shown_interstitial()) engine_.ads().close_shown();
+    return;
+  }
   const Ref<Button>& button = mirror_[static_cast<std::size_t>(index)].button;
   if (!button || !button->accepts_taps()) return;
   // Only what a tap on the canvas would reach: a panel that opened since still blocks it.
@@ -227,7 +232,13 @@ void Frontend::update_mirror() {
       collect_text(o, true, label);
       shown.push_back({{}, o.name(), label, to_css(o.rect().world_rect())});
     });
-  } else if (!engine_.ads().shown_interstitial()) {
+  } else if (engine_.ads().shown_interstitial()) {
+    // An advert covers everything: its close control is the one thing to press.
+    shown.push_back({{},
+                     kCloseAdvert,
+                     std::string(kAdvertTag) + ": kapat",
+                     to_css(interstitial_close(engine_.viewport()))});
+  } else {
     engine_.for_each_shown([&](Object& o) {
       auto button = o.get<Button>();
       if (!button || !button->accepts_taps() || !o.has_rect()) return;

@@ -1,7 +1,7 @@
 // Whole games played by a finger on a phone-sized screen.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { browserForFile, phone, open, until, tap, answer, button } from './harness.mjs';
+import { browserForFile, phone, open, until, tap, answer, button, state } from './harness.mjs';
 
 const run = browserForFile();
 
@@ -46,7 +46,11 @@ test('each joker: 50:50 clears two wrong options, phone and audience open their 
   const shownOptions = (s) => s.game.options.filter((o) => button(s, o)?.label.includes(o));
 
   await tap(page, 'YariJokeri');
-  let s = await until(page, 'two options left', (st) => shownOptions(st).length === 2);
+  // On a slow machine the break's advert may have arrived already: it closes first.
+  let s = await until(page, 'the 50:50 or its advert',
+    (st) => shownOptions(st).length === 2 || button(st, 'ReklamKapat') !== undefined);
+  if (button(s, 'ReklamKapat')) await tap(page, 'ReklamKapat');
+  s = await until(page, 'two options left', (st) => shownOptions(st).length === 2);
   assert.ok(shownOptions(s).includes(s.game.right));
   assert.ok(!button(s, 'YariJokeri'), 'a used joker cannot be tapped again');
 
@@ -143,6 +147,22 @@ test('sound starts with the first touch: the clips are made then, and a wrong an
   // The window's clips, made once: among them the wrong answer's 1.3 s groan.
   assert.ok(heard.buffers.map((s) => Math.round(s * 10) / 10).includes(1.3), `${heard.buffers}`);
   assert.ok(heard.played >= 1, 'the wrong answer was heard');
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+test('an advert between moves covers the game, pauses it, and closes by its X', async () => {
+  const context = await phone(run.browser);
+  const page = await open(context, run.url);
+  await page.waitForTimeout(2500);  // the house interstitial has arrived
+  await tap(page, 'YariJokeri');  // a joker is a break the game shows an advert in
+  const covered = await until(page, 'the advert', (s) => button(s, 'ReklamKapat') !== undefined);
+  assert.deepEqual(covered.page.buttons.map((b) => b.name), ['ReklamKapat']);
+  assert.ok(covered.page.paused);
+  await page.waitForTimeout(1000);
+  assert.equal((await state(page)).game.timeLeft, covered.game.timeLeft, 'no countdown under it');
+  await tap(page, 'ReklamKapat');
+  await until(page, 'the game again', (s) => !s.page.paused && s.game.timeLeft < covered.game.timeLeft);
   assert.deepEqual(page.problems, []);
   await context.close();
 });
