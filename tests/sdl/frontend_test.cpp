@@ -470,3 +470,42 @@ TEST_F(FrontendTest, DrawsOnlyWhenThePictureChanged) {
 }
 
 }  // namespace
+
+namespace {
+
+// A gold bar with a half-transparent label on it, under a dim over the whole canvas, and a
+// second, lighter dim above that: what lies under them must look as if each were blended.
+void veiled(host::Scene& s) {
+  auto& root = s.add_widget("Canvas", {0, 0, 1280, 720});
+  root.add<host::Image>().set_color({0.1f, 0.2f, 0.5f, 1});
+  s.add_widget(root, "Bar", {100, 100, 400, 100}).add<host::Image>().set_color(kGold);
+  auto& see_through = s.add_widget(root, "Glass", {100, 300, 400, 100}).add<host::Image>();
+  see_through.set_color({1, 1, 1, 0.5f});
+  s.add_widget(root, "Dim", {0, 0, 1280, 720}).add<host::Image>().set_color({0, 0, 0.05f, 0.78f});
+  s.add_widget(root, "Box", {700, 100, 300, 300}).add<host::Image>().set_color(kBox);
+  s.add_widget(root, "Haze", {0, 0, 1280, 720}).add<host::Image>().set_color({1, 1, 1, 0.2f});
+}
+
+TEST_F(FrontendTest, WhatLiesUnderADimLooksBlendedWithIt) {
+  engine.scenes().add("Veiled", veiled);
+  open(1280, 720, true);
+  engine.load_scene_now("Veiled");
+  frame();
+  const std::string path = temp_png("yarisma_veiled.png");
+  frontend->save_png(path);
+  Picture p(path);
+  ASSERT_TRUE(p.loaded());
+  auto over = [](host::Color under, host::Color veil) {
+    auto mix = [&](float u, float v) { return u * (1 - veil.a) + v * veil.a; };
+    return host::Color{mix(under.r, veil.r), mix(under.g, veil.g), mix(under.b, veil.b), 1};
+  };
+  const host::Color dim{0, 0, 0.05f, 0.78f}, haze{1, 1, 1, 0.2f};
+  const host::Color stage{0.1f, 0.2f, 0.5f, 1};
+  EXPECT_TRUE(p.near({300, 150}, over(over(kGold, dim), haze)));  // under both
+  EXPECT_TRUE(p.near({300, 350}, over(over(over(stage, {1, 1, 1, 0.5f}), dim), haze)));
+  EXPECT_TRUE(p.near({50, 600}, over(over(stage, dim), haze)));
+  EXPECT_TRUE(p.near({850, 250}, over(kBox, haze)));  // above the dim, under the haze
+  std::filesystem::remove(path);
+}
+
+}  // namespace
