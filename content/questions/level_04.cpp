@@ -15,9 +15,9 @@ constexpr QuestionRecord kRecords[] = {
     {"Güneş Sistemi’nin en büyük gezegeni hangisidir?", "Jüpiter", "Satürn", "Dünya", "Neptün", "Jüpiter"},
     {"Güneş’e en yakın yörüngede dolanan gezegen hangisidir?", "Venüs", "Mars", "Merkür", "Dünya", "Merkür"},
     {"Dünya’da mevsimlerin oluşmasının temel nedeni nedir?", "Güneş’e uzaklığın değişmesi", "Eksen eğikliği", "Ay’ın çekimi", "Okyanus akıntıları", "Eksen eğikliği"},
-    {"Bitkiler fotosentez yaparken havadan hangi gazı alır?", "Oksijen", "Karbondioksit", "Karbonmonoksit", "Hidrojen", "Karbondioksit"},
+    {"İnsan vücudundaki en uzun kemik hangisidir?", "Kaval kemiği", "Uyluk kemiği", "Pazı kemiği", "Kaburga kemiği", "Uyluk kemiği"},
     {"Sesin hiç yayılamadığı ortam hangisidir?", "Boşluk", "Su", "Hava", "Demir", "Boşluk"},
-    {"Bitkilerin yapraklarına yeşil rengini veren madde hangisidir?", "Melanin", "Keratin", "Karoten", "Klorofil", "Klorofil"},
+    {"Kanda oksijeni akciğerlerden dokulara taşıyan protein hangisidir?", "İnsülin", "Keratin", "Kolajen", "Hemoglobin", "Hemoglobin"},
     {"Yetişkin bir insanın iskeletinde yaklaşık kaç kemik bulunur?", "106", "306", "206", "406", "206"},
     {"Gözümüze rengini veren, göz bebeğini çevreleyen bölüme ne ad verilir?", "Kornea", "Retina", "İris", "Kirpik", "İris"},
     {"“Kış Uykusu” filmiyle 2014’te Cannes’da Altın Palmiye kazanan yönetmen kimdir?", "Fatih Akın", "Zeki Demirkubuz", "Semih Kaplanoğlu", "Nuri Bilge Ceylan", "Nuri Bilge Ceylan"},
@@ -38,7 +38,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Deyime göre “ayvayı yiyen” birinin durumu nasıldır?", "Karnı toktur", "Çok mutludur", "Bahçıvanlık yapar", "Başı derttedir", "Başı derttedir"},
     {"“Hem nalına hem mıhına vurmak” deyimi ne anlama gelir?", "İki tarafı da idare etmek", "Her işi yarım bırakmak", "Bir işi çabucak bitirmek", "Elindekini boşa harcamak", "İki tarafı da idare etmek"},
     {"“Tereciye tere satmak” deyimi ne anlatır?", "Malını ucuza elden çıkarmak", "Pazarda sebze pazarlığı yapmak", "Ustasına akıl vermeye kalkmak", "Borcunu zamanında ödemek", "Ustasına akıl vermeye kalkmak"},
-    {"Depremlerin büyüklüğünü ölçmek için kullanılan en bilinen ölçek hangisidir?", "Richter", "Celsius", "Beaufort", "Mohs", "Richter"},
+    {"Bir yara kanadığında kanın pıhtılaşmasını sağlayan kan hücreleri hangileridir?", "Trombositler", "Alyuvarlar", "Akyuvarlar", "Plazma hücreleri", "Trombositler"},
 };
 // clang-format on
 

@@ -5,15 +5,15 @@ namespace {
 // clang-format off
 constexpr QuestionRecord kRecords[] = {
     {"Verdi’nin ünlü “Va, pensiero” korosu hangi operasında yer alır?", "Aida", "Nabucco", "Rigoletto", "La Traviata", "Nabucco"},
-    {"“Gece Devriyesi” adlı ünlü tablo hangi ressamın eseridir?", "Frans Hals", "Peter Paul Rubens", "Rembrandt", "Jan van Eyck", "Rembrandt"},
+    {"1863’te yapılan “Olympia” tablosu hangi Fransız ressamın eseridir?", "Degas", "Courbet", "Manet", "Monet", "Manet"},
     {"Dünyada insandan insana ilk kalp naklini 1967’de gerçekleştiren cerrah kimdir?", "Christiaan Barnard", "Michael DeBakey", "Denton Cooley", "Norman Shumway", "Christiaan Barnard"},
     {"Savaşı ulusal politika aracı olarak reddeden 1928 tarihli uluslararası anlaşma hangisidir?", "Locarno Antlaşması", "Briand-Kellogg Paktı", "Rapallo Antlaşması", "Stresa Cephesi", "Briand-Kellogg Paktı"},
     {"Dante’nin “İlahi Komedya”sında ona Cehennem ve Araf’ta yol gösteren Romalı şair kimdir?", "Lucretius", "Ovidius", "Vergilius", "Horatius", "Vergilius"},
-    {"Marie Curie’nin 1898’de bulduğu ve adını onun doğduğu ülkeden alan element hangisidir?", "Radyum", "Toryum", "Fransiyum", "Polonyum", "Polonyum"},
+    {"Karahanlılar döneminde yazılan “Kutadgu Bilig” adlı eserin yazarı kimdir?", "Kaşgarlı Mahmud", "Ahmed Yesevi", "Edib Ahmed", "Yusuf Has Hacib", "Yusuf Has Hacib"},
     {"Floransa Katedrali’nin ünlü kubbesini tasarlayan Rönesans mimarı kimdir?", "Filippo Brunelleschi", "Andrea Palladio", "Leon Battista Alberti", "Donato Bramante", "Filippo Brunelleschi"},
     {"Birinci Dünya Savaşı’ndan sonra Macaristan ile imzalanan barış antlaşması hangisidir?", "Saint-Germain Antlaşması", "Neuilly Antlaşması", "Trianon Antlaşması", "Sevr Antlaşması", "Trianon Antlaşması"},
     {"Altını bile çözebilen “kral suyu” hangi iki asidin karışımıdır?", "Sülfürik ve nitrik asit", "Nitrik ve hidroklorik asit", "Sülfürik ve fosforik asit", "Hidroklorik ve asetik asit", "Nitrik ve hidroklorik asit"},
-    {"Homeros’un “İlyada”sında Truva’yı kuşatan Akha ordularının başkomutanı olan Miken kralı kimdir?", "Agamemnon", "Menelaos", "Odysseus", "Nestor", "Agamemnon"},
+    {"İngiltere’de 1215’te “Magna Carta”yı onaylamak zorunda kalan kral kimdir?", "Yurtsuz John", "I. Richard", "II. Henry", "I. Edward", "Yurtsuz John"},
     {"Beethoven'ın 9. Senfonisi’nde koroyla söylenen “Neşeye Övgü” hangi şairin şiiridir?", "Goethe", "Heine", "Schiller", "Hölderlin", "Schiller"},
     {"Sokrates’in son gününü ve baldıran zehrini içerek ölümünü anlatan Platon diyaloğu hangisidir?", "Şölen", "Phaidon", "Devlet", "Menon", "Phaidon"},
     {"Churchill, Roosevelt ve Stalin’in ilk kez bir araya geldiği 1943 konferansı hangi şehirde yapıldı?", "Kahire", "Yalta", "Potsdam", "Tahran", "Tahran"},
@@ -21,7 +21,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Picasso’nun “Guernica” tablosu bugün hangi şehirde sergilenmektedir?", "Madrid", "Barselona", "Paris", "New York", "Madrid"},
     {"Tembelliğiyle ünlü bir toprak sahibini anlatan “Oblomov” romanının yazarı kimdir?", "İvan Turgenyev", "İvan Gonçarov", "Nikolay Leskov", "Aleksandr Kuprin", "İvan Gonçarov"},
     {"Osmanlı Devleti’nde ilk kağıt para olan kaime hangi padişahın döneminde çıkarıldı?", "II. Mahmud", "Abdülaziz", "Abdülmecid", "III. Selim", "Abdülmecid"},
-    {"1807’deki Kabakçı Mustafa İsyanı ile tahttan indirilen Osmanlı padişahı kimdir?", "III. Selim", "IV. Mustafa", "II. Mahmud", "I. Abdülhamid", "III. Selim"},
+    {"1730’da III. Ahmed’i tahttan indirerek Lale Devri’ni bitiren isyanın önderi kimdir?", "Patrona Halil", "Kabakçı Mustafa", "Karayazıcı", "Şeyh Bedreddin", "Patrona Halil"},
     {"Jüpiter’in uyduları arasında Merkür gezegeninden bile büyük olanı hangisidir?", "Io", "Ganimed", "Kallisto", "Europa", "Ganimed"},
 };
 // clang-format on

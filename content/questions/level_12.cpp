@@ -11,7 +11,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Lohusa hummasını önlemek için doğumhanede hekimlere el yıkamayı zorunlu kılan Macar doktor kimdir?", "Joseph Lister", "Ignaz Semmelweis", "Rudolf Virchow", "Robert Koch", "Ignaz Semmelweis"},
     {"1950’de Fransız dağcıların tırmandığı, zirvesine ilk ulaşılan 8000 metrelik dağ hangisidir?", "Everest", "K2", "Nanga Parbat", "Annapurna", "Annapurna"},
     {"Almanya’nın milli marşının melodisi, 1797’de hangi bestecinin Avusturya imparatoru için yazdığı bir esere dayanır?", "Ludwig van Beethoven", "Joseph Haydn", "Johannes Brahms", "Wolfgang Amadeus Mozart", "Joseph Haydn"},
-    {"Wagner’in kendi operaları için yaptırdığı festival tiyatrosu hangi şehirdedir?", "Salzburg", "Weimar", "Bayreuth", "Dresden", "Bayreuth"},
+    {"Mahler’in “Dünyanın Şarkısı” adlı yapıtının sözleri hangi dilde yazılmış şiirlere dayanır?", "Japonca", "Farsça", "Çince", "Sanskritçe", "Çince"},
     {"Macellan’ın başlattığı seferde dünyanın çevresini dolaşan Victoria gemisini 1522’de İspanya’ya geri getiren kaptan kimdir?", "Juan Sebastian Elcano", "Amerigo Vespucci", "Francisco Pizarro", "Vasco Nunez de Balboa", "Juan Sebastian Elcano"},
     {"Hangisi adını İsveç’teki Ytterby köyünden alan elementlerden biri değildir?", "İterbiyum", "Holmiyum", "Terbiyum", "Erbiyum", "Holmiyum"},
     {"1666 Büyük Londra Yangını’ndan sonra St. Paul Katedrali’ni yeniden inşa eden mimar kimdir?", "Inigo Jones", "John Nash", "Charles Barry", "Christopher Wren", "Christopher Wren"},
@@ -21,7 +21,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Rus-Japon Savaşı’nı 1905’te sona erdiren barışta arabuluculuk yapan ABD başkanı kimdir?", "William McKinley", "Woodrow Wilson", "William Taft", "Theodore Roosevelt", "Theodore Roosevelt"},
     {"Bulunmasından önce, 1871’de “eka-alüminyum” adıyla varlığı ve özellikleri öngörülen element hangisidir?", "Germanyum", "Galyum", "Skandiyum", "İndiyum", "Galyum"},
     {"1960’ta Trieste batiskafıyla Don Walsh ile birlikte Mariana Çukuru’nun dibine inen İsviçreli kimdir?", "Auguste Piccard", "Jacques Cousteau", "Jacques Piccard", "William Beebe", "Jacques Piccard"},
-    {"Bir gazın yayılma hızının mol kütlesinin kareköküyle ters orantılı olduğunu söyleyen yasa hangisidir?", "Dalton yasası", "Graham yasası", "Henry yasası", "Charles yasası", "Graham yasası"},
+    {"Katı bir elementin özgül ısısı ile atom kütlesinin çarpımının yaklaşık sabit olduğunu söyleyen yasa hangisidir?", "Avogadro yasası", "Dulong-Petit yasası", "Raoult yasası", "Gay-Lussac yasası", "Dulong-Petit yasası"},
     {"Walter Gropius’un kurduğu Bauhaus okulu 1919’da hangi şehirde açıldı?", "Berlin", "Dessau", "Münih", "Weimar", "Weimar"},
 };
 // clang-format on
