@@ -116,7 +116,7 @@ Child spawn(const std::vector<std::string>& argv, bool read_output) {
   }
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   Child c;
-  if (posix_spawn(&c.pid, args[0], &actions, nullptr, args.data(), environ) != 0) c.pid = -1;
+  if (posix_spawnp(&c.pid, args[0], &actions, nullptr, args.data(), environ) != 0) c.pid = -1;
   posix_spawn_file_actions_destroy(&actions);
   if (pipe_fds[1] >= 0) close(pipe_fds[1]);
   c.out = pipe_fds[0];
@@ -332,8 +332,7 @@ int main(int argc, char** argv) {
   pid_t xvfb = -1;
   if (std::system("command -v Xvfb >/dev/null 2>&1") == 0) {
     const std::string display = ":" + std::to_string(90 + getpid() % 500);
-    Child x =
-        spawn({"/usr/bin/Xvfb", display, "-screen", "0", "1600x900x24", "-nolisten", "tcp"}, false);
+    Child x = spawn({"Xvfb", display, "-screen", "0", "1600x900x24", "-nolisten", "tcp"}, false);
     xvfb = x.pid;
     std::this_thread::sleep_for(std::chrono::seconds(1));
     displays.push_back({"Xvfb", {{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", display}}});
