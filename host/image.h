@@ -10,7 +10,10 @@
 namespace host {
 
 enum class FillDirection { None, Horizontal, Vertical };  // Vertical fills from the bottom up
-enum class Shape { Rectangle, Rounded, Hexagon };         // Hexagon: the pointed quiz box
+// Hexagon: the pointed quiz box. Triangle points left, its base the right edge. Slash: a bar
+// from the top-left corner to the bottom-right one, a fifth of the width thick. Both draw marks
+// that must read at any size, where a glyph would be cut or swapped for another font's.
+enum class Shape { Rectangle, Rounded, Hexagon, Triangle, Slash };
 
 class Image final : public Component {
  public:

@@ -42,39 +42,35 @@ host::Object& add_speaker(host::Scene& s, host::Object& parent) {
   speaker.button.shortcuts = {"M"};
   auto& mute = speaker.object.add<MuteButton>();
   speaker.button.bind(host::ref_to(mute), "toggle");
-  // A speaker drawn from a box, a cone and its sound waves, left of the centre; its parts are
-  // tied to the button's rectangle, their sizes set by place_speaker.
-  auto& body = s.add_widget(speaker.object, "Govde", {0, 0, 10, 10});
-  body.rect().set_anchors({{0.18f, 0.38f}, {0.18f + 8.0f / 56, 0.38f + 14.0f / 56}});
-  auto& body_image = body.add<host::Image>();
-  body_image.raycast_target = false;
-  auto cone = [&](const char* name, const char* glyph, host::Anchors at,
+  // A speaker drawn from shapes, left of the centre: a box, a cone, two bars of sound, and a
+  // red bar across when muted. Shapes rather than glyphs: they read at any button size and in
+  // any font. Its parts are tied to the button's rectangle.
+  auto mark = [&](host::Object& parent, const char* name, host::Shape shape, host::Anchors at,
                   host::Color color) -> host::Object& {
-    auto& object = s.add_widget(speaker.object, name, {0, 0, 10, 10});
+    auto& object = s.add_widget(parent, name, {0, 0, 10, 10});
     object.rect().set_anchors(at);
-    auto& label = object.add<host::Label>();
-    label.set_text(glyph);
-    label.set_color(color);
-    label.set_wrap(false);
+    auto& image = object.add<host::Image>();
+    image.set_shape(shape);
+    image.set_color(color);
+    image.raycast_target = false;
     return object;
   };
-  cone("Koni", "◀", {{0.06f, 0}, {0.7f, 1}}, host::colors::white);  // room for the glyph
-  mute.waves = cone("Dalga", ")", {{0.5f, 0}, {0.95f, 1}}, host::colors::white).ref();
-  mute.cross = cone("Carpi", "╲", {}, {1.0f, 0.25f, 0.2f, 1}).ref();
+  const host::Color white = host::colors::white;
+  mark(speaker.object, "Govde", host::Shape::Rectangle, {{0.18f, 0.38f}, {0.32f, 0.62f}}, white);
+  mark(speaker.object, "Koni", host::Shape::Triangle, {{0.2f, 0.2f}, {0.5f, 0.8f}}, white);
+  auto& waves = s.add_widget(speaker.object, "Dalga", {0, 0, 10, 10});
+  waves.rect().set_anchors({});
+  mark(waves, "Yakin", host::Shape::Rounded, {{0.58f, 0.39f}, {0.65f, 0.61f}}, white);
+  mark(waves, "Uzak", host::Shape::Rounded, {{0.72f, 0.29f}, {0.79f, 0.71f}}, white);
+  mute.waves = waves.ref();
+  mute.cross = mark(speaker.object, "Carpi", host::Shape::Slash, {{0.14f, 0.16f}, {0.86f, 0.84f}},
+                    {1.0f, 0.25f, 0.2f, 1})
+                   .ref();
   return speaker.object;
 }
 
 void place_speaker(host::Object& speaker, host::Rect r) {
   host::layout::place(speaker, r);
-  const float unit = r.h / 56;
-  for (const auto& part : speaker.children()) {
-    auto label = part->get<host::Label>();
-    if (!label) continue;
-    // Drawn marks rather than text: they take the size the button gives them.
-    const float size = (part->name() == "Carpi" ? 44 : 30) * unit;
-    label->set_size(size);
-    label->set_min_size(size);
-  }
 }
 
 host::Label& add_best_line(host::Scene& s, host::Object& box, host::Rect rect) {

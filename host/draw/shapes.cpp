@@ -73,6 +73,12 @@ Polygon shape_polygon(Shape shape, Rect r, float max_radius) {
       return rounded(r, max_radius);
     case Shape::Hexagon:
       return hexagon(r);
+    case Shape::Triangle:
+      return {{r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h / 2}};
+    case Shape::Slash: {
+      const float t = 0.2f * r.w;
+      return {{r.x, r.y}, {r.x + t, r.y}, {r.x + r.w, r.y + r.h}, {r.x + r.w - t, r.y + r.h}};
+    }
     case Shape::Rectangle:
       break;
   }

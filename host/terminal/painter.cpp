@@ -36,6 +36,8 @@ Corners corners_of(Shape shape) {
       return {"╭", "╮", "╰", "╯"};
     case Shape::Hexagon:
       return {"╱", "╲", "╲", "╱"};
+    case Shape::Triangle:
+    case Shape::Slash:
     case Shape::Rectangle:
       break;
   }
@@ -56,10 +58,27 @@ std::pair<const char*, const char*> sides_of(Shape shape, int r, int rows) {
       if (2 * r + 1 == rows) return {"<", ">"};
       if (2 * r + 1 < rows) return {"╱", "╲"};
       return {"╲", "╱"};
+    case Shape::Triangle:
+    case Shape::Slash:
     case Shape::Rectangle:
       break;
   }
   return {"│", "│"};
+}
+
+// The glyph a shape that is a mark rather than a box is drawn with in a cell; null for boxes.
+const char* mark_of(Shape shape) {
+  switch (shape) {
+    case Shape::Triangle:
+      return "◀";
+    case Shape::Slash:
+      return "╲";
+    case Shape::Rectangle:
+    case Shape::Rounded:
+    case Shape::Hexagon:
+      break;
+  }
+  return nullptr;
 }
 
 // `v` moved into [lo, hi]; lo wins when the range is empty (a line wider than its cells).
@@ -91,6 +110,14 @@ class Painter {
   // Returns the cells inside the image's frame.
   CellRect image(const Image& image, const CellRect& cells, const CellRect& clip) {
     const CellRect shown = cells.intersect(clip);
+    if (const char* mark = mark_of(image.shape()); mark != nullptr) {
+      // A mark is drawn, not filled: a cell's background would lose its shape.
+      if (image.color().a > 0) {
+        screen_.put(cells.col + (cells.cols - 1) / 2, cells.row + (cells.rows - 1) / 2, mark,
+                    image.color(), true, clip);
+      }
+      return cells;
+    }
     if (image.color().a > 0) {
       switch (image.fill_direction()) {
         case FillDirection::None:

@@ -75,6 +75,26 @@ TEST(Shapes, ShapesAreSymmetricSoHalfAFillIsHalfTheArea) {
   EXPECT_TRUE(host::draw::shape_polygon(Shape::Hexagon, {0, 0, 0, 10}).empty());
 }
 
+TEST(Shapes, MarksFillTheirShareAndInsetInwards) {
+  // Wound the wrong way, a mark's outline would grow outwards instead of in.
+  const struct {
+    Shape shape;
+    float share;  // of the box's area
+  } cases[] = {{Shape::Triangle, 0.5f}, {Shape::Slash, 0.2f}};
+  for (const auto& c : cases) {
+    const Polygon outer = host::draw::shape_polygon(c.shape, kBox);
+    EXPECT_NEAR(host::draw::area(outer), c.share * kBox.w * kBox.h, 1.0f)
+        << static_cast<int>(c.shape);
+    const Polygon inner = host::draw::inset(outer, 1);
+    EXPECT_LT(host::draw::area(inner), host::draw::area(outer)) << static_cast<int>(c.shape);
+    const Bounds b = bounds(inner);
+    EXPECT_GT(b.left, kBox.x);
+    EXPECT_LT(b.right, kBox.x + kBox.w);
+    EXPECT_GT(b.top, kBox.y);
+    EXPECT_LT(b.bottom, kBox.y + kBox.h);
+  }
+}
+
 TEST(Shapes, InsetMovesEveryEdgeInwardsByTheWidth) {
   for (Shape shape : {Shape::Rectangle, Shape::Rounded, Shape::Hexagon}) {
     const Polygon outer = host::draw::shape_polygon(shape, kBox);

@@ -89,6 +89,22 @@ TEST(Painter, FramesDrawTopAndBottomOnlyWhenRowsStayInside) {
   }
 }
 
+TEST(Painter, MarksAreOneGlyphInTheMiddleNotFilledCells) {
+  // Filled cells would show a block where the window shows a cone or a cross-out bar.
+  const struct {
+    Shape shape;
+    const char* row;
+  } cases[] = {{Shape::Triangle, " ◀ "}, {Shape::Slash, " ╲ "}};
+  for (const auto& c : cases) {
+    const auto screen = render([&](host::Scene& s) {
+      auto& image = s.add_widget(stage(s), "Isaret", cells(2, 1, 3, 1)).add<host::Image>();
+      image.set_shape(c.shape);
+    });
+    EXPECT_EQ(span(screen, 1, 2, 3), c.row) << static_cast<int>(c.shape);
+    EXPECT_EQ(screen.at(3, 1).bg, kNight);
+  }
+}
+
 TEST(Painter, TextWrapsInsideItsParentsFrame) {
   // The label's own rectangle runs past the box on every side; the frame still shows whole.
   const auto screen = render([](host::Scene& s) {
