@@ -19,10 +19,10 @@ class AudioOutput {
   virtual void stop(const AudioClip& clip) = 0;  // every copy of it still sounding
   virtual void stop_all() = 0;
   // The front-end is about to sleep: an output whose hardware wakes the machine for silence
-  // lets it rest until the next play. `sounding`: a clip still plays, so a sleeping front-end
-  // should look back soon to let it rest afterwards.
+  // lets it rest until the next play. `sounding_for`: real seconds until what plays now ends
+  // (0: silent), when a sleeping front-end should look back to let it rest.
   virtual void rest() {}
-  virtual bool sounding() const { return false; }
+  virtual float sounding_for() const { return 0; }
 };
 
 class SilentAudio final : public AudioOutput {

@@ -462,7 +462,10 @@ double Frontend::wait_for_next_frame(double after_seconds, double at_most) {
     if (left > kRestAfter) {
       auto& audio = impl.engine.audio();
       audio.rest();
-      if (audio.sounding()) left = kRestAfter;  // back once it is over, to let it rest
+      // Back once it is over, to let it rest.
+      if (const float sounding = audio.sounding_for(); sounding > 0) {
+        left = std::min(left, static_cast<double>(sounding) + 0.02);
+      }
     }
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(left * 1000)))) {

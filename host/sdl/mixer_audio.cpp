@@ -126,7 +126,15 @@ void MixerAudio::play(const AudioClip& clip, float volume) {
   if (channel < 0) return;  // every channel busy: this one goes unheard
   Mix_Volume(channel,
              static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-  Mix_PlayChannel(channel, it->second.get(), 0);
+  if (Mix_PlayChannel(channel, it->second.get(), 0) < 0) return;
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&rate, &format, &channels) != 0 && rate > 0 && channels > 0) {
+    const Uint64 bytes_per_second =
+        static_cast<Uint64>(rate) * static_cast<Uint64>(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
+    const Uint64 ms = bytes_per_second > 0 ? it->second->alen * 1000ULL / bytes_per_second : 0;
+    silent_at_ = std::max(silent_at_, SDL_GetTicks64() + ms);
+  }
 }
 
 }  // namespace host::sdl
@@ -149,8 +157,11 @@ void MixerAudio::stop_all() {
   if (mixer_ && mixer_->device.is_open()) Mix_HaltChannel(-1);
 }
 
-bool MixerAudio::sounding() const {
-  return mixer_ && mixer_->device.is_open() && Mix_Playing(-1) > 0;
+float MixerAudio::sounding_for() const {
+  if (!mixer_ || !mixer_->device.is_open() || Mix_Playing(-1) == 0) return 0;
+  const Uint64 now = SDL_GetTicks64();
+  // A clip still heard past its length (a slow device) gets another look a little later.
+  return silent_at_ > now ? static_cast<float>(silent_at_ - now) / 1000 : 0.05f;
 }
 
 void MixerAudio::rest() {

@@ -5,6 +5,7 @@
 // first, so that neither delays the first picture. Without an audio device there is one log
 // line, and the game goes on silent.
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -27,13 +28,14 @@ class MixerAudio final : public AudioOutput {
   // Closes the device while nothing sounds: its thread would wake the machine for silence
   // hundreds of times a second. The next play opens it again, a few milliseconds late.
   void rest() override;
-  bool sounding() const override;
+  float sounding_for() const override;
 
  private:
   struct Mixer;  // the open device and its clips
   Log& log_;
   bool opened_ = false;
   std::unique_ptr<Mixer> mixer_;
+  std::uint64_t silent_at_ = 0;                 // SDL ticks when the longest clip playing ends
   std::set<std::string, std::less<>> unknown_;  // clip names already reported
 };
 
