@@ -200,11 +200,30 @@
     ? Promise.all([document.fonts.load('20px "Yarisma Sans"'),
                    document.fonts.load('bold 20px "Yarisma Sans"')]).catch(() => {})
     : Promise.resolve();
+  // The page began compiling the module early; if it could not (a host that does not send
+  // application/wasm), the loader fetches and compiles it itself.
+  function instantiateWasm(imports, receive) {
+    window.yarismaModule
+      .then((compiled) =>
+        WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled)))
+      .catch((e) => {
+        console.info('yarisma: compiling the module late (' + e + ')');
+        return fetch('yarisma.wasm')
+          .then((response) => response.arrayBuffer())
+          .then((bytes) => WebAssembly.instantiate(bytes, imports))
+          .then((result) => receive(result.instance, result.module));
+      })
+      .catch(failed);
+    return {};
+  }
+  const options = { ctx2d: ctx2d, audio: audio, canvas: canvas };
+  if (window.yarismaModule) options.instantiateWasm = instantiateWasm;
+  function failed(e) {
+    console.error('yarisma: the game cannot start (' + e + ')');
+    say('Oyun başlatılamadı. Sayfayı yenileyin.');
+  }
   // The module compiles while the fonts arrive; the first frame needs both.
-  Promise.all([createYarisma({ ctx2d: ctx2d, audio: audio, canvas: canvas }), fonts])
+  Promise.all([createYarisma(options), fonts])
     .then(([module]) => start(module))
-    .catch((e) => {
-      console.error('yarisma: the game cannot start (' + e + ')');
-      say('Oyun başlatılamadı. Sayfayı yenileyin.');
-    });
+    .catch(failed);
 })();

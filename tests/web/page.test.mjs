@@ -20,6 +20,23 @@ test('the page loads and draws the quiz with no console error and nothing from e
   await context.close();
 });
 
+test('a host that sends the module without its WebAssembly type still starts the game', async () => {
+  const context = await phone(run.browser);
+  // Many static hosts label unknown files as a download; streaming compilation refuses those.
+  await context.route('**/yarisma.wasm', async (route) => {
+    const response = await route.fetch();
+    await route.fulfill({
+      response,
+      headers: { ...response.headers(), 'content-type': 'application/octet-stream' },
+    });
+  });
+  const page = await open(context, run.url);
+  const s = await until(page, 'the quiz', () => true);
+  assert.equal(s.game.options.length, 4);
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
 test('the manifest names the app and its icons are the sizes it says', async () => {
   const context = await phone(run.browser);
   const page = await open(context, run.url);
