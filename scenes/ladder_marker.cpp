@@ -15,8 +15,8 @@ void LadderMarker::update() {
   }
   rect.set_scale(1);
   const auto r = entry.local();
-  rect.set_position({r.x - 4, r.y});
-  rect.set_size({r.w + 8, r.h});
+  rect.set_position({r.x - overhang, r.y});
+  rect.set_size({r.w + 2 * overhang, r.h});
 }
 
 }  // namespace scenes

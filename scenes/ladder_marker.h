@@ -13,6 +13,7 @@ class LadderMarker : public host::Component {
  public:
   host::Ref<yonetici2> game;
   std::vector<host::Ref<host::Object>> entries;  // ladder labels, level 1 first
+  float overhang = 4;  // beyond the entry on either side: room for pointed ends
 
   void update() override;
 };

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <set>
 
+#include "game/levels.h"
 #include "host/button.h"
 #include "host/engine.h"
 #include "host/layout.h"
+#include "scenes/ladder_marker.h"
 #include "scenes/stage.h"
 
 namespace scenes {
@@ -22,6 +24,19 @@ std::string dotted(long amount) {
 void WalkAwayAmount::update() {
   object().get<host::Label>()->set_text("Kazandığınız para: " + dotted(game->puan));
 }
+
+namespace {
+
+std::string strip_text(int level) {
+  return std::to_string(level) + " · " + levels::ladder_label(level);
+}
+
+std::size_t letters(const std::string& utf8) {
+  return static_cast<std::size_t>(
+      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+}  // namespace
 
 LadderStrip::LadderStrip() {
   expose("ac_kapa", [this] {
@@ -56,6 +71,16 @@ void LadderStrip::arrange() {
   const bool column = !strip_mode_ || open_;
   const host::Rect box = !strip_mode_ ? full_ : open_ ? open_rect_ : strip_;
   host::layout::place(ladder, box);
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    show_entry(*entries[i], static_cast<int>(i) + 1, column);
+  if (marker) {
+    // Pointed beside the column's left-aligned numbers; a strip's text sits in the middle of
+    // its cell, so the light fills the cell whole.
+    if (auto image = marker->get<host::Image>()) {
+      image->set_shape(column ? host::Shape::Hexagon : host::Shape::Rounded);
+    }
+    if (auto light = marker->get<LadderMarker>()) light->overhang = column ? 4.0f : 0.0f;
+  }
   const auto n = entries.size();
   if (column) {
     // Level 1 at the bottom, as on the studio's board.
@@ -83,19 +108,35 @@ void LadderStrip::arrange() {
     const std::vector<int> order(shown.begin(), shown.end());
     const std::size_t per_row =
         (order.size() + static_cast<std::size_t>(lines) - 1) / static_cast<std::size_t>(lines);
+    // One grid of columns for every line, so that the lines' entries stand in columns; each
+    // column as wide as its longest entry wants, so that the top prize does not shrink alone.
+    std::vector<host::layout::Span> widths(per_row, {0, 1});
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      auto& weight = widths[k % per_row].weight;
+      weight = std::max(weight, static_cast<float>(letters(strip_text(order[k]))));
+    }
     const auto rows = host::layout::rows(
-        inner, 0, std::vector<host::layout::Span>(static_cast<std::size_t>(lines), {0, 1}));
+        inner, 4, std::vector<host::layout::Span>(static_cast<std::size_t>(lines), {0, 1}));
     for (auto& e : entries) e->rect().set_scale(0);
     for (std::size_t k = 0; k < order.size(); ++k) {
-      const std::size_t row = k / per_row, col = k % per_row;
-      // Entries no wider than they read well; the strip spreads them out.
-      const float widest = std::max(90.0f, rows[row].h * 4);
-      const auto cells = host::layout::columns(
-          rows[row], 6, std::vector<host::layout::Span>(per_row, {0, 1, widest}));
+      const auto cells = host::layout::columns(rows[k / per_row], 10, widths);
       auto& entry = *entries[static_cast<std::size_t>(order[k] - 1)];
       entry.rect().set_scale(1);
-      host::layout::place(entry, cells[col]);
+      host::layout::place(entry, cells[k % per_row]);
     }
+  }
+}
+
+void LadderStrip::show_entry(host::Object& entry, int level, bool column) {
+  // The column reads as a table: numbers on the left, amounts on the right. A strip's cell holds
+  // both in one line, "7 · 15.000", in the amount's colour, so that no number stands nearer the
+  // next cell's amount than its own.
+  auto amount = entry.get<host::Label>();
+  if (!amount) return;
+  amount->set_text(column ? levels::ladder_label(level) : strip_text(level));
+  amount->set_align(column ? host::Align::Right : host::Align::Center);
+  for (const auto& child : entry.children()) {
+    if (child->get<host::Label>()) child->rect().set_scale(column ? 1.0f : 0.0f);  // the number
   }
 }
 

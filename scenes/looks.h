@@ -44,6 +44,7 @@ class LadderStrip : public host::Component {
 
  private:
   void arrange();
+  static void show_entry(host::Object& entry, int level, bool column);
   bool strip_mode_ = false, open_ = false;
   host::Rect full_, strip_, open_rect_;
   int level_ = -1;

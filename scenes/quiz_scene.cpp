@@ -167,6 +167,7 @@ void build_quiz_scene(host::Scene& s) {
   framed(marker_object, {0.62f, 0.30f, 0.0f, 0.6f}, host::Shape::Hexagon, host::colors::clear, 0,
          false);
   auto& marker = marker_object.add<LadderMarker>();
+  strip.marker = marker_object.ref();
   std::vector<host::Ref<host::Label>> paralar;
   for (int level = 1; level <= levels::kLast; ++level) {
     auto& entry = s.add_widget(ladder, "Seviye" + std::to_string(level), {0, 0, 10, 10});

@@ -139,6 +139,18 @@ TEST_F(QuizSceneTest, TheFoldedLadderOpensAndClosesOnATap) {
   };
   ASSERT_TRUE(strip.is_strip());
   EXPECT_EQ(shown_levels(), 5);  // 1 in play, 2 and 3 next, 7 safe, 12 the top; 2 is safe too
+  // Each entry reads as one line, its level beside its amount; the lines' entries stand in
+  // columns; the light on the level in play stays inside its own entry.
+  const auto at = [&](int level) {
+    return strip.entries.at(static_cast<std::size_t>(level - 1))->rect().world_rect();
+  };
+  EXPECT_EQ(strip.entries.at(6)->get<host::Label>()->text(), "7 · 15.000");
+  EXPECT_FLOAT_EQ(at(1).x, at(7).x);
+  EXPECT_FLOAT_EQ(at(1).w, at(7).w);
+  EXPECT_FLOAT_EQ(at(2).x, at(12).x);
+  EXPECT_LT(at(1).y, at(7).y);
+  const host::Rect light = driver.object("Isik").rect().world_rect();
+  EXPECT_EQ(light, at(1));
   ASSERT_TRUE(driver.tap("Odul"));
   driver.step();
   EXPECT_TRUE(strip.is_open());
@@ -150,6 +162,7 @@ TEST_F(QuizSceneTest, TheFoldedLadderOpensAndClosesOnATap) {
   driver.engine().set_viewport({1280, 720, 160});
   EXPECT_FALSE(strip.is_strip());
   EXPECT_EQ(shown_levels(), 12);
+  EXPECT_EQ(strip.entries.at(6)->get<host::Label>()->text(), "15.000");
   EXPECT_FALSE(driver.tap("Odul"));
 }
 
