@@ -113,6 +113,11 @@ class Engine {
   bool keyboard_used() const { return keyboard_used_; }
   void note_keyboard() { keyboard_used_ = true; }
 
+  // Whether the screen takes taps or clicks; a front-end without one (keys only) says so, so
+  // that scenes tell the player only of the input there is.
+  bool has_pointer() const { return has_pointer_; }
+  void set_has_pointer(bool has) { has_pointer_ = has; }
+
   void step(float real_seconds);  // one frame; nothing while paused
   static constexpr float kNever = std::numeric_limits<float>::infinity();
   float next_frame_in() const;
@@ -186,6 +191,7 @@ class Engine {
   Viewport viewport_;
   bool paused_ = false;
   bool keyboard_used_ = false;
+  bool has_pointer_ = true;
   long scene_loads_ = 0;
   bool changed_ = true;
   bool whole_ = true;

@@ -47,6 +47,12 @@ void KeyHint::update() {
   label->set_text(engine().keyboard_used() ? caption + " " + key : caption);
 }
 
+void PauseHint::follow() {
+  object().get<host::Label>()->set_text(
+      engine().has_pointer() ? "Devam etmek için ekrana dokunun ya da bir tuşa basın."
+                             : "Devam etmek için bir tuşa basın.");
+}
+
 OptionLook::OptionLook() {
   // Bound before the answer check's own binding: a tap the check ignores locks nothing.
   expose("kilitle", [this] {
@@ -195,8 +201,8 @@ PauseCover pause_cover(host::Scene& scene, host::Object& root) {
   auto& title = text_line(scene, cover, "Baslik", "DURAKLATILDI", 40);
   title.set_color(palette::gold);
   title.set_bold(true);
-  auto& text =
-      text_line(scene, cover, "Mesaj", "Devam etmek için ekrana dokunun ya da bir tuşa basın.", 24);
+  auto& text = text_line(scene, cover, "Mesaj", "", 24);
+  text.object().add<PauseHint>();
   cover.add<host::ShownWhilePaused>();
   return {cover, title, text};
 }

@@ -56,6 +56,16 @@ class KeyHint : public host::Component {
   void update() override;
 };
 
+// The pause cover's way on: a tap or a key, or a key alone where the screen takes no taps.
+class PauseHint : public host::Component {
+ public:
+  void awake() override { follow(); }
+  void on_pause_changed() override { follow(); }
+
+ private:
+  void follow();
+};
+
 class OptionLook : public host::Component {
  public:
   std::string letter;

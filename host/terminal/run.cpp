@@ -60,6 +60,7 @@ class Loop {
   // sends only the cells that differ). A counted run (max_frames) takes a frame every kFrame.
   int play(long max_frames) {
     engine_.note_keyboard();  // a terminal is played with keys: their hints show from the start
+    engine_.set_has_pointer(false);
     // Its finest step: bars move by eighths of a cell.
     engine_.set_pixels_per_unit(8 / kCellWidth);
     auto last = Clock::now();

@@ -120,10 +120,21 @@ TEST_F(QuizSceneTest, PausedNothingMovesAndTheCoverSaysHowToGoOn) {
   EXPECT_TRUE(driver.shown("Duraklatildi"));
   driver.run(600);
   EXPECT_EQ(game().time_left, left);
+  const auto way_on = [&] {
+    for (const auto& child : driver.object("Duraklatildi").children()) {
+      if (child->name() == "Mesaj") return child->get<host::Label>()->text();
+    }
+    return std::string();
+  };
+  EXPECT_EQ(way_on(), "Devam etmek için ekrana dokunun ya da bir tuşa basın.");
   EXPECT_TRUE(host::touch_resumes(driver.engine()));
   EXPECT_FALSE(driver.shown("Duraklatildi"));
   driver.step();
   EXPECT_LT(game().time_left, left);
+  // Where the screen takes no taps (the terminal) the cover offers a key only.
+  driver.engine().set_has_pointer(false);
+  driver.engine().set_paused(true);
+  EXPECT_EQ(way_on(), "Devam etmek için bir tuşa basın.");
 }
 
 // Where the screen is short the ladder folds into the levels that matter, and a tap on it
