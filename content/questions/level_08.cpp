@@ -36,7 +36,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Güneş Sistemi’nde ortalama yüzey sıcaklığı en yüksek olan gezegen hangisidir?", "Merkür", "Mars", "Venüs", "Dünya", "Venüs"},
     {"Gabriel Garcia Marquez’in “Yüzyıllık Yalnızlık” romanında Buendia ailesinin kurduğu kasabanın adı nedir?", "Comala", "Santa Maria", "Yoknapatawpha", "Macondo", "Macondo"},
     {"Güney Amerika’nın en yüksek dağı hangisidir?", "Aconcagua", "Chimborazo", "Huascaran", "Illimani", "Aconcagua"},
-    {"Güneş’ten sonra Dünya’ya en yakın yıldız hangisidir?", "Sirius", "Proxima Centauri", "Vega", "Kutup Yıldızı", "Proxima Centauri"},
+    {"Mohs sertlik ölçeğinde en yumuşak, 1 değerindeki mineral hangisidir?", "Jips", "Talk", "Kalsit", "Kuvars", "Talk"},
     {"Güneş Sistemi’nin en büyük yanardağı olan Olympus Mons hangi gezegendedir?", "Venüs", "Jüpiter", "Merkür", "Mars", "Mars"},
 };
 // clang-format on

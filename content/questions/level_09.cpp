@@ -9,11 +9,11 @@ constexpr QuestionRecord kRecords[] = {
     {"Dünyada insandan insana ilk kalp naklini 1967’de gerçekleştiren cerrah kimdir?", "Christiaan Barnard", "Michael DeBakey", "Denton Cooley", "Norman Shumway", "Christiaan Barnard"},
     {"Savaşı ulusal politika aracı olarak reddeden 1928 tarihli uluslararası anlaşma hangisidir?", "Locarno Antlaşması", "Briand-Kellogg Paktı", "Rapallo Antlaşması", "Stresa Cephesi", "Briand-Kellogg Paktı"},
     {"Dante’nin “İlahi Komedya”sında ona Cehennem ve Araf’ta yol gösteren Romalı şair kimdir?", "Lucretius", "Ovidius", "Vergilius", "Horatius", "Vergilius"},
-    {"Karahanlılar döneminde yazılan “Kutadgu Bilig” adlı eserin yazarı kimdir?", "Kaşgarlı Mahmud", "Ahmed Yesevi", "Edib Ahmed", "Yusuf Has Hacib", "Yusuf Has Hacib"},
+    {"Yaklaşık 1700’de Floransa’da ilk piyanoyu yapan İtalyan çalgı yapımcısı kimdir?", "Stradivari", "Amati", "Guarneri", "Cristofori", "Cristofori"},
     {"Floransa Katedrali’nin ünlü kubbesini tasarlayan Rönesans mimarı kimdir?", "Filippo Brunelleschi", "Andrea Palladio", "Leon Battista Alberti", "Donato Bramante", "Filippo Brunelleschi"},
     {"Birinci Dünya Savaşı’ndan sonra Macaristan ile imzalanan barış antlaşması hangisidir?", "Saint-Germain Antlaşması", "Neuilly Antlaşması", "Trianon Antlaşması", "Sevr Antlaşması", "Trianon Antlaşması"},
     {"Altını bile çözebilen “kral suyu” hangi iki asidin karışımıdır?", "Sülfürik ve nitrik asit", "Nitrik ve hidroklorik asit", "Sülfürik ve fosforik asit", "Hidroklorik ve asetik asit", "Nitrik ve hidroklorik asit"},
-    {"İngiltere’de 1215’te “Magna Carta”yı onaylamak zorunda kalan kral kimdir?", "Yurtsuz John", "I. Richard", "II. Henry", "I. Edward", "Yurtsuz John"},
+    {"Cıvalı termometreyi 1714’te geliştiren, adı bir sıcaklık ölçeğinde yaşayan fizikçi kimdir?", "Fahrenheit", "Celsius", "Reaumur", "Kelvin", "Fahrenheit"},
     {"Beethoven'ın 9. Senfonisi’nde koroyla söylenen “Neşeye Övgü” hangi şairin şiiridir?", "Goethe", "Heine", "Schiller", "Hölderlin", "Schiller"},
     {"Sokrates’in son gününü ve baldıran zehrini içerek ölümünü anlatan Platon diyaloğu hangisidir?", "Şölen", "Phaidon", "Devlet", "Menon", "Phaidon"},
     {"Churchill, Roosevelt ve Stalin’in ilk kez bir araya geldiği 1943 konferansı hangi şehirde yapıldı?", "Kahire", "Yalta", "Potsdam", "Tahran", "Tahran"},
@@ -21,7 +21,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Picasso’nun “Guernica” tablosu bugün hangi şehirde sergilenmektedir?", "Madrid", "Barselona", "Paris", "New York", "Madrid"},
     {"Tembelliğiyle ünlü bir toprak sahibini anlatan “Oblomov” romanının yazarı kimdir?", "İvan Turgenyev", "İvan Gonçarov", "Nikolay Leskov", "Aleksandr Kuprin", "İvan Gonçarov"},
     {"Osmanlı Devleti’nde ilk kağıt para olan kaime hangi padişahın döneminde çıkarıldı?", "II. Mahmud", "Abdülaziz", "Abdülmecid", "III. Selim", "Abdülmecid"},
-    {"1730’da III. Ahmed’i tahttan indirerek Lale Devri’ni bitiren isyanın önderi kimdir?", "Patrona Halil", "Kabakçı Mustafa", "Karayazıcı", "Şeyh Bedreddin", "Patrona Halil"},
+    {"Bir senfoni orkestrası konserden önce genellikle hangi çalgının verdiği La sesine göre akort eder?", "Obua", "Keman", "Flüt", "Korno", "Obua"},
     {"Jüpiter’in uyduları arasında Merkür gezegeninden bile büyük olanı hangisidir?", "Io", "Ganimed", "Kallisto", "Europa", "Ganimed"},
 };
 // clang-format on
