@@ -135,12 +135,18 @@ double Frontend::frame(double now_ms) {
     redraw_ = false;
     banner_shown_ = banner.get();
     cover_shown_ = cover.get();
+    mirror_due_ = true;
+  }
+  // The first picture goes out before its screen-reader copy, which the next frame brings.
+  if (mirror_due_ && !first_picture_) {
     update_mirror();
     update_speech();
+    mirror_due_ = false;
   }
+  first_picture_ = false;
   if (engine_.quit_requested()) return -1;
   planned_ = paused() ? Engine::kNever : engine_.next_frame_in();
-  return planned_;
+  return mirror_due_ ? 0 : planned_;
 }
 
 void Frontend::resize(float css_width, float css_height, float pixel_ratio) {

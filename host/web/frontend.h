@@ -76,6 +76,8 @@ class Frontend {
   double last_ms_ = -1;
   float planned_ = 0;   // the wait the last frame asked for: the next step may be that long
   bool redraw_ = true;  // a reason of the page's own: a resize, a return from hiding
+  bool first_picture_ = true;
+  bool mirror_due_ = false;  // the screen-reader copy of the first picture, a frame behind it
   const void* banner_shown_ = nullptr;  // the advert state last drawn
   const void* cover_shown_ = nullptr;
   std::map<int, Pressed> pressed_;

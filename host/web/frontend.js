@@ -196,6 +196,15 @@
   }
 
   const ctx2d = canvas.getContext('2d', { alpha: false });
+  // The canvas takes its size and its pixels while the module compiles, so that the first
+  // frame does not wait for them; the module keeps this size when it is the one it wants.
+  {
+    const r = stage.getBoundingClientRect();
+    const ratio = window.devicePixelRatio || 1;
+    canvas.width = Math.max(1, Math.round(r.width * ratio));
+    canvas.height = Math.max(1, Math.round(r.height * ratio));
+    ctx2d.fillRect(0, 0, canvas.width, canvas.height);
+  }
   const fonts = document.fonts
     ? Promise.all([document.fonts.load('20px "Yarisma Sans"'),
                    document.fonts.load('bold 20px "Yarisma Sans"')]).catch(() => {})
