@@ -16,7 +16,7 @@ constexpr QuestionRecord kRecords[] = {
     {"1972 yapımı “Baba” filminde Vito Corleone’yi hangi oyuncu canlandırdı?", "Marlon Brando", "Al Pacino", "Jack Nicholson", "James Caan", "Marlon Brando"},
     {"“İstiklal Marşı”nın bestecisi kimdir?", "Ahmet Adnan Saygun", "Cemal Reşit Rey", "Ulvi Cemal Erkin", "Osman Zeki Üngör", "Osman Zeki Üngör"},
     {"Baykuşlar başlarını yaklaşık kaç derece çevirebilir?", "90", "180", "270", "360", "270"},
-    {"Doğu Avrupa mutfağının “borş” çorbasına koyu kırmızı rengini veren sebze hangisidir?", "Pancar", "Lahana", "Havuç", "Patates", "Pancar"},
+    {"İspanyol mutfağının “paella” yemeği aslen hangi bölgenin yemeğidir?", "Valensiya", "Endülüs", "Katalonya", "Galiçya", "Valensiya"},
     {"Tuna Nehri hangi denize dökülür?", "Adriyatik Denizi", "Baltık Denizi", "Ege Denizi", "Karadeniz", "Karadeniz"},
     {"Osmanlı donanmasının 1770’te bir Rus filosunca yakıldığı baskın hangi limanda yaşandı?", "Sinop", "Navarin", "Çeşme", "Preveze", "Çeşme"},
     {"Gülhane Hatt-ı Şerifi olarak da bilinen Tanzimat Fermanı hangi yıl ilan edildi?", "1856", "1876", "1908", "1839", "1839"},
