@@ -225,14 +225,19 @@
       .catch(failed);
     return {};
   }
-  const options = { ctx2d: ctx2d, audio: audio, canvas: canvas };
+  // main is called here, not by the loader, whose end-of-main exit unwinds by a thrown value.
+  const options = { ctx2d: ctx2d, audio: audio, canvas: canvas, noInitialRun: true };
   if (window.yarismaModule) options.instantiateWasm = instantiateWasm;
   function failed(e) {
     console.error('yarisma: the game cannot start (' + e + ')');
     say('Oyun başlatılamadı. Sayfayı yenileyin.');
   }
   // The module compiles while the fonts arrive; the first frame needs both.
-  Promise.all([createYarisma(options), fonts])
+  const running = createYarisma(options).then((module) => {
+    module._main(0, 0);
+    return module;
+  });
+  Promise.all([running, fonts])
     .then(([module]) => start(module))
     .catch(failed);
 })();
