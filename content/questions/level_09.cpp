@@ -13,7 +13,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Floransa Katedrali’nin ünlü kubbesini tasarlayan Rönesans mimarı kimdir?", "Filippo Brunelleschi", "Andrea Palladio", "Leon Battista Alberti", "Donato Bramante", "Filippo Brunelleschi"},
     {"Birinci Dünya Savaşı’ndan sonra Macaristan ile imzalanan barış antlaşması hangisidir?", "Saint-Germain Antlaşması", "Neuilly Antlaşması", "Trianon Antlaşması", "Sevr Antlaşması", "Trianon Antlaşması"},
     {"Altını bile çözebilen “kral suyu” hangi iki asidin karışımıdır?", "Sülfürik ve nitrik asit", "Nitrik ve hidroklorik asit", "Sülfürik ve fosforik asit", "Hidroklorik ve asetik asit", "Nitrik ve hidroklorik asit"},
-    {"Aynı sıcaklık ve basınçta eşit hacimli gazlarda eşit sayıda molekül bulunduğunu 1811’de öne süren kimdir?", "Avogadro", "Cannizzaro", "Galvani", "Volta", "Avogadro"},
+    {"Yüzeyden yansıyan ışığın tamamen kutuplandığı geliş açısı hangi fizikçinin adıyla anılır?", "Brewster", "Fresnel", "Malus", "Rayleigh", "Brewster"},
     {"Beethoven'ın 9. Senfonisi’nde koroyla söylenen “Neşeye Övgü” hangi şairin şiiridir?", "Goethe", "Heine", "Schiller", "Hölderlin", "Schiller"},
     {"Sokrates’in son gününü ve baldıran zehrini içerek ölümünü anlatan Platon diyaloğu hangisidir?", "Şölen", "Phaidon", "Devlet", "Menon", "Phaidon"},
     {"Churchill, Roosevelt ve Stalin’in ilk kez bir araya geldiği 1943 konferansı hangi şehirde yapıldı?", "Kahire", "Yalta", "Potsdam", "Tahran", "Tahran"},

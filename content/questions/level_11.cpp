@@ -13,7 +13,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Hidrojenin görünür ışıktaki spektrum çizgileri dizisi hangi bilim insanının adıyla anılır?", "Lyman", "Paschen", "Balmer", "Brackett", "Balmer"},
     {"Ninova’daki büyük kil tablet kütüphanesiyle bilinen Asur kralı kimdir?", "II. Sargon", "Sanherib", "Esarhaddon", "Asurbanipal", "Asurbanipal"},
     {"Chicago’da 1885’te bitirilen ve ilk gökdelen sayılan Home Insurance Building’in mimarı kimdir?", "Jenney", "Sullivan", "Burnham", "Holabird", "Jenney"},
-    {"İbrahim Müteferrika’nın matbaasında 1729’da basılan ilk kitap hangisidir?", "Cihannüma", "Vankulu Lügati", "Tarih-i Hind-i Garbi", "Gülşen-i Hulefa", "Vankulu Lügati"},
+    {"1937’de molibdenin döteronlarla bombardımanından elde edilen, yapay yolla üretilen ilk element hangisidir?", "Prometyum", "Teknesyum", "Astatin", "Neptünyum", "Teknesyum"},
     {"Monteverdi’nin 1607’de Mantova’da ilk kez sahnelenen operası hangisidir?", "Dafne", "Euridice", "Orfeo", "Poppea", "Orfeo"},
     {"Mozart’ın “Türk Marşı” olarak bilinen “Alla Turca” bölümü hangi türde bir eserin parçasıdır?", "Senfoni", "Opera", "Yaylı dörtlüsü", "Piyano sonatı", "Piyano sonatı"},
     {"Lermontov’un “Zamanımızın Bir Kahramanı” romanının baş kişisi kimdir?", "Peçorin", "Onegin", "Bazarov", "Rudin", "Peçorin"},
