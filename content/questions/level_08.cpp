@@ -25,7 +25,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Victor Hugo’nun “Sefiller” romanında Jean Valjean’ın peşini yıllarca bırakmayan polis müfettişi kimdir?", "Thenardier", "Marius", "Enjolras", "Javert", "Javert"},
     {"Endülüs Emevilerinin başkenti olan ve ulu camisi bugün katedral olarak kullanılan şehir hangisidir?", "Sevilla", "Granada", "Kurtuba", "Toledo", "Kurtuba"},
     {"Sovyet Rusya’nın Birinci Dünya Savaşı’ndan çekildiği 1918 tarihli antlaşma hangisidir?", "Saint-Germain", "Brest-Litovsk", "Locarno", "Rapallo", "Brest-Litovsk"},
-    {"Kurşunun kimyasal simgesi hangisidir?", "Pt", "Po", "Pd", "Pb", "Pb"},
+    {"Asidi proton veren madde olarak tanımlayan 1923 tarihli kurama adını veren İngiliz kimyager kimdir?", "Lewis", "Nernst", "Ostwald", "Lowry", "Lowry"},
     {"Beyaz kürküyle bilinen kutup ayısının derisi aslında hangi renktir?", "Beyaz", "Pembe", "Siyah", "Sarı", "Siyah"},
     {"Kendi ekseni çevresindeki bir dönüşü, Güneş çevresindeki bir turundan daha uzun süren gezegen hangisidir?", "Merkür", "Mars", "Jüpiter", "Venüs", "Venüs"},
     {"Kalbin hangi odacığı kirli kanı akciğerlere pompalar?", "Sol kulakçık", "Sağ karıncık", "Sol karıncık", "Sağ kulakçık", "Sağ karıncık"},

@@ -6,7 +6,7 @@ namespace {
 constexpr QuestionRecord kRecords[] = {
     {"Handel’ın “Mesih” oratoryosu ilk kez 1742’de hangi şehirde seslendirildi?", "Londra", "Dublin", "Hamburg", "Hannover", "Dublin"},
     {"Nobel Kimya ve Nobel Barış ödüllerini, ikisini de kimseyle paylaşmadan kazanan bilim insanı kimdir?", "Marie Curie", "Frederick Sanger", "Otto Hahn", "Linus Pauling", "Linus Pauling"},
-    {"Prusya’nın 1866’da Avusturya’yı yenerek Alman birliğine giden yolu açtığı savaş hangisidir?", "Sadova", "Sedan", "Solferino", "Austerlitz", "Sadova"},
+    {"Üç boyutlu uzayda birbirinden farklı kaç Bravais örgüsü vardır?", "14", "32", "7", "230", "14"},
     {"Dünyanın ilk romanlarından sayılan “Genji’nin Hikayesi” hangi Japon yazarın eseridir?", "Sei Shonagon", "Matsuo Basho", "Murasaki Shikibu", "Yasunari Kawabata", "Murasaki Shikibu"},
     {"Lohusa hummasını önlemek için doğumhanede hekimlere el yıkamayı zorunlu kılan Macar doktor kimdir?", "Joseph Lister", "Ignaz Semmelweis", "Rudolf Virchow", "Robert Koch", "Ignaz Semmelweis"},
     {"1950’de Fransız dağcıların tırmandığı, zirvesine ilk ulaşılan 8000 metrelik dağ hangisidir?", "Everest", "K2", "Nanga Parbat", "Annapurna", "Annapurna"},
