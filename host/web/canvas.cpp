@@ -61,6 +61,19 @@ EM_JS(void, js_fill_text, (const char* text, int length, double x, double y),
 
 // clang-format on
 
+// Setting the context's font parses it each time; a measure of many pieces keeps one font. A
+// resized canvas resets the context, so each frame starts from no font known.
+struct Font {
+  double pixels = -1;
+  int bold = -1;
+} current_font;
+
+void set_font(double pixels, bool bold) {
+  if (current_font.pixels == pixels && current_font.bold == static_cast<int>(bold)) return;
+  current_font = {pixels, bold ? 1 : 0};
+  js_set_font(pixels, bold ? 1 : 0);
+}
+
 void set_fill(host::web::Rgba c) {
   js_set_fill(c.r, c.g, c.b, c.a);
 }
@@ -85,6 +98,7 @@ Rgba rgba(Color c) {
 namespace canvas {
 
 void begin_frame(int width, int height) {
+  current_font = {};
   js_begin_frame(width, height);
 }
 
@@ -115,19 +129,19 @@ void vertical_gradient(Rect r, Rgba top, Rgba bottom) {
 }
 
 FontMetrics font_metrics(int pixels, bool bold) {
-  js_set_font(pixels, bold);
+  set_font(pixels, bold);
   FontMetrics m;
   js_font_metrics(&m.ascent, &m.height);
   return m;
 }
 
 float text_width(std::string_view utf8, int pixels, bool bold) {
-  js_set_font(pixels, bold);
+  set_font(pixels, bold);
   return static_cast<float>(js_text_width(utf8.data(), static_cast<int>(utf8.size())));
 }
 
 void fill_text(std::string_view utf8, Vec2 baseline_start, float pixels, bool bold, Rgba color) {
-  js_set_font(pixels, bold);
+  set_font(pixels, bold);
   set_fill(color);
   js_fill_text(utf8.data(), static_cast<int>(utf8.size()), baseline_start.x, baseline_start.y);
 }

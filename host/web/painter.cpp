@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 #include "host/draw/pixel_fit.h"
 #include "host/draw/shapes.h"
@@ -77,8 +79,13 @@ const Painter::Laid& Painter::lay_out(const LayoutKey& key) {
           return draw::FaceMetrics{height, height};
         },
         [&](int size) -> TextWidth {
-          return [size, bold = key.bold](std::string_view piece) {
-            return canvas::text_width(piece, size, bold);
+          // Wrapping measures the same growing prefixes again for each word it adds, and each
+          // measure is a crossing into the browser: each piece is measured once per size.
+          return [size, bold = key.bold, known = std::unordered_map<std::string, float>()](
+                     std::string_view piece) mutable {
+            const auto [at, added] = known.try_emplace(std::string(piece), 0.0f);
+            if (added) at->second = canvas::text_width(piece, size, bold);
+            return at->second;
           };
         });
     const canvas::FontMetrics m = canvas::font_metrics(laid.fit.size, key.bold);
