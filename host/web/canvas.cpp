@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -129,10 +131,15 @@ void vertical_gradient(Rect r, Rgba top, Rgba bottom) {
 }
 
 FontMetrics font_metrics(int pixels, bool bold) {
-  set_font(pixels, bold);
-  FontMetrics m;
-  js_font_metrics(&m.ascent, &m.height);
-  return m;
+  // The page draws once its fonts have arrived, and laid-out texts are kept as long as they
+  // show, so a size's metrics are asked of the browser once.
+  static std::map<std::pair<int, bool>, FontMetrics> known;
+  const auto [at, added] = known.try_emplace({pixels, bold});
+  if (added) {
+    set_font(pixels, bold);
+    js_font_metrics(&at->second.ascent, &at->second.height);
+  }
+  return at->second;
 }
 
 float text_width(std::string_view utf8, int pixels, bool bold) {

@@ -205,6 +205,12 @@
     canvas.height = Math.max(1, Math.round(r.height * ratio));
     ctx2d.fillRect(0, 0, canvas.width, canvas.height);
   }
+  // The first touch of the page's storage opens it, a millisecond the game's start would wait
+  // for; opened here it overlaps the compiling. A storage that cannot be opened is the game's
+  // to report, later.
+  try {
+    void window.localStorage.length;
+  } catch (e) {}
   const fonts = document.fonts
     ? Promise.all([document.fonts.load('20px "Yarisma Sans"'),
                    document.fonts.load('bold 20px "Yarisma Sans"')]).catch(() => {})
