@@ -64,6 +64,12 @@ class CheckTest(unittest.TestCase):
         self.assertRegex(whole.stdout, r"\n\s+2\s+3\.00\s+2\.00")
         self.assertRegex(whole.stdout, r"\n\s+3\s+5\.00\s+3\.00")
 
+    def test_a_key_of_another_bank_is_refused_for_the_bank_in_the_tree(self):
+        ratings = self.write("r.txt", "aa 1\nbb 2\ncc 3\n")
+        result = run("check", "--current", self.write("key.txt", self.KEY), ratings)
+        self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+        self.assertIn("differ between the key and the bank", result.stderr)
+
     def test_missing_file(self):
         result = run("check", self.path / "none.txt", self.path / "none.txt")
         self.assertEqual(result.returncode, 2)

@@ -115,6 +115,14 @@ def check(args):
             ratings.setdefault(rid, []).append(int(value))
     if retired:
         print(f"{retired} ratings are of records in neither bank and are left out")
+    if args.current:
+        # Ratings speak for the bank only while the key is the bank as it is now.
+        bank = {record_id(r): level for level, recs in load_bank().items() for r in recs}
+        stale = sorted(rid for rid, (new, _) in key.items() if new and bank.get(rid) != new)
+        stale += sorted(rid for rid in bank if rid not in key or key[rid][0] is None)
+        if stale:
+            fail(f"{len(stale)} records differ between the key and the bank, e.g. {stale[0]}: "
+                 "export, rate what changed and update the key", code=1)
     unrated = sorted(rid for rid, (new, _) in key.items() if new and rid not in ratings)
     if unrated:
         fail(f"{len(unrated)} records of the bank have no rating, e.g. {unrated[0]}")
@@ -213,6 +221,8 @@ def main():
     p.add_argument("--seed", type=int, default=16)
     p.set_defaults(run=export)
     p = sub.add_parser("check")
+    p.add_argument("--current", action="store_true",
+                   help="the key must list the bank as it is in the tree, level for level")
     p.add_argument("key")
     p.add_argument("ratings", nargs="+")
     p.set_defaults(run=check)
