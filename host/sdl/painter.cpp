@@ -15,29 +15,15 @@ SDL_Color sdl_color(Color c) {
   return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
-// Whether a window rectangle can be drawn: a scene that animates a size to infinity or NaN draws
-// nothing there, rather than turning it into pixels it cannot be.
-bool drawable(Rect r) {
-  constexpr float kFar = 1e6f;
-  for (float v : {r.x, r.y, r.w, r.h}) {
-    if (!(std::abs(v) < kFar)) return false;
-  }
-  return true;
-}
-
-int pixels(float v) {
-  if (!(v > 0)) return 0;  // NaN too
-  return static_cast<int>(std::min(v, 1e6f));
-}
-
-// The stage: deep blue, lighter at the top where the studio lights are.
-constexpr Color kStageTop{0.05f, 0.10f, 0.36f, 1};
-constexpr Color kStageBottom{0.01f, 0.02f, 0.10f, 1};
-constexpr Color kAdPaper{0.97f, 0.96f, 0.90f, 1};
-constexpr Color kAdInk{0.05f, 0.09f, 0.32f, 1};
-constexpr Color kAdGold{1.0f, 0.78f, 0.18f, 1};
-constexpr Color kCover{0.09f, 0.04f, 0.26f, 1};  // behind an interstitial
-constexpr float kMaxRadius = 18;                 // of rounded corners, canvas pixels
+using draw::drawable;
+using draw::kAdGold;
+using draw::kAdInk;
+using draw::kAdPaper;
+using draw::kCover;
+using draw::kMaxRadius;
+using draw::kStageBottom;
+using draw::kStageTop;
+using draw::whole_pixels;
 
 }  // namespace
 
@@ -257,16 +243,16 @@ void Painter::draw_text(Rect world, float scale, const Text& t) {
   const SDL_Color c = sdl_color(tinted(t.color));
   const float smallest = t.min_size > 0 && t.min_size < t.size ? t.min_size : t.size;
   TextLayout layout{std::string(t.text),
-                    pixels(std::round(t.size * s)),
-                    pixels(std::round(smallest * s)),
+                    whole_pixels(std::round(t.size * s)),
+                    whole_pixels(std::round(smallest * s)),
                     t.bold,
                     c.r,
                     c.g,
                     c.b,
                     t.align,
                     t.wrap,
-                    pixels(world.w / scale * s),
-                    pixels(world.h / scale * s)};
+                    whole_pixels(world.w / scale * s),
+                    whole_pixels(world.h / scale * s)};
   const TextBlock* block = text_.get(layout);
   if (block == nullptr) return;
   const float w = static_cast<float>(block->w) * scale, h = static_cast<float>(block->h) * scale;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/ads.h"
+#include "host/draw/chrome.h"
 #include "host/draw/shapes.h"
 #include "host/draw/view.h"
 #include "host/engine.h"
@@ -22,16 +23,9 @@
 
 namespace host::sdl {
 
-// Where the interstitial's close control sits on the canvas: the top-right corner.
-inline Rect interstitial_close(const Viewport& v) {
-  return {v.width - 88, 16, 72, 72};
-}
-
-// Where a banner of the given size (in dp) sits on the canvas: the top centre.
-inline Rect banner_rect(AdSize size, const Viewport& v) {
-  const auto w = static_cast<float>(size.width), h = static_cast<float>(size.height);
-  return {(v.width - w) / 2, 0, w, h};
-}
+// Where the adverts' controls sit on the canvas, the same in every painter.
+using draw::banner_rect;
+using draw::interstitial_close;
 
 class Painter {
  public:

@@ -7,9 +7,9 @@ namespace host::web {
 
 namespace {
 
-constexpr Color kAdPaper{0.97f, 0.96f, 0.90f, 1};
-constexpr Color kAdInk{0.05f, 0.09f, 0.32f, 1};
-constexpr Color kAdGold{1.0f, 0.78f, 0.18f, 1};
+using draw::kAdGold;
+using draw::kAdInk;
+using draw::kAdPaper;
 
 ChromeItem box(Rect r, Shape shape, Color fill, Color outline = colors::clear, float width = 0,
                TextLook text = {{}, 0, colors::white}) {
@@ -21,19 +21,6 @@ ChromeItem text(Rect r, TextLook look) {
 }
 
 }  // namespace
-
-bool drawable(Rect r) {
-  constexpr float kFar = 1e6f;
-  for (float v : {r.x, r.y, r.w, r.h}) {
-    if (!(std::abs(v) < kFar)) return false;
-  }
-  return true;
-}
-
-int whole_pixels(float v) {
-  if (!(v > 0)) return 0;  // NaN too
-  return static_cast<int>(std::min(v, 1e6f));
-}
 
 void dress_box(Image& look, Shape shape, Color fill, Color outline, float outline_width) {
   look.set_shape(shape);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/ads.h"
+#include "host/draw/chrome.h"
 #include "host/engine.h"
 #include "host/geometry.h"
 #include "host/image.h"
@@ -15,22 +16,15 @@
 
 namespace host::web {
 
-// The stage: deep blue, lighter at the top where the studio lights are.
-inline constexpr Color kStageTop{0.05f, 0.10f, 0.36f, 1};
-inline constexpr Color kStageBottom{0.01f, 0.02f, 0.10f, 1};
-inline constexpr Color kCover{0.09f, 0.04f, 0.26f, 1};  // behind an interstitial
-inline constexpr float kMaxRadius = 18;                 // of rounded corners, dp
-
-// Where the interstitial's close control sits on the canvas: the top-right corner.
-inline Rect interstitial_close(const Viewport& v) {
-  return {v.width - 88, 16, 72, 72};
-}
-
-// Where a banner of the given size (in dp) sits on the canvas: the top centre.
-inline Rect banner_rect(AdSize size, const Viewport& v) {
-  const auto w = static_cast<float>(size.width), h = static_cast<float>(size.height);
-  return {(v.width - w) / 2, 0, w, h};
-}
+// The stage's and the adverts' colours and places, the same in every painter.
+using draw::banner_rect;
+using draw::drawable;
+using draw::interstitial_close;
+using draw::kCover;
+using draw::kMaxRadius;
+using draw::kStageBottom;
+using draw::kStageTop;
+using draw::whole_pixels;
 
 // How a text is drawn: a label's look, or a piece of chrome's.
 struct TextLook {
@@ -43,10 +37,6 @@ struct TextLook {
   float min_size = 0;  // 0: as `size`
 };
 
-// Whether a window rectangle can be drawn: a scene that animates a size to infinity or NaN draws
-// nothing there, rather than turning it into pixels it cannot be.
-bool drawable(Rect r);
-int whole_pixels(float v);  // 0 for NaN and below, capped far above any screen
 // Gives an image the look of a chrome box, which is drawn as images are.
 void dress_box(Image& look, Shape shape, Color fill, Color outline, float outline_width);
 // Whether the object paints the whole canvas opaquely, as a scene's backdrop does.
