@@ -19,7 +19,13 @@
     message.hidden = false;
   }
 
-  if (typeof WebAssembly !== 'object' || typeof createYarisma !== 'function') {
+  // The module throws and catches its errors by WebAssembly's own exceptions (Chrome 95,
+  // Firefox 100, Safari 15.2 on); this one-function module with a try block tells an older engine.
+  const nativeExceptions = () =>
+    WebAssembly.validate(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1,
+                                         0, 10, 7, 1, 5, 0, 6, 64, 11, 11]));
+  if (typeof WebAssembly !== 'object' || typeof createYarisma !== 'function' ||
+      !nativeExceptions()) {
     say('Bu tarayıcı oyunu çalıştıramıyor: WebAssembly gerekir. Güncel bir tarayıcıyla açın.');
     return;
   }

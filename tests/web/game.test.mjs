@@ -117,6 +117,37 @@ test('results are kept in the browser storage, and a storage that refuses them s
   }
 });
 
+// The module's own C++ errors, thrown and caught inside it: each damaged document is refused
+// by an exception that must reach its handler through the module's frames.
+test('damaged records are set aside with one console line, and the game plays on fresh ones', async () => {
+  const damaged = [
+    ['{"version": 1, "sound": tr', 'not JSON, or cut short'],
+    ['{"version": 1, "sound": false, "best": 500, "played": 1, "won": 2, ' +
+     '"last": {"ending": "win", "amount": 500}}', 'more games won than played'],
+    ['{"version": 99, "sound": false}', 'written by a newer yarisma (version 99)'],
+    ['{"version": 1, "sound": false, "best": "lots"}', '"best" is not a whole number'],
+  ];
+  for (const [text, why] of damaged) {
+    const context = await phone(run.browser);
+    await context.addInitScript((text) => localStorage.setItem('yarisma/records.json', text), text);
+    const page = await open(context, run.url);
+    const lines = page.problems.filter((p) => p.includes('records'));
+    assert.equal(lines.length, 1, `one line for ${why}: ${page.problems}`);
+    assert.ok(lines[0].includes(`(${why})`), lines[0]);
+    await answer(page, false);
+    await tap(page, 'TekrarOyna');
+    await until(page, 'a new game', (st) => st.game.level === 1 && st.game.panels.length === 0);
+    const [kept, aside] = await page.evaluate(() =>
+      ['yarisma/records.json', 'yarisma/records.json.bad'].map((k) => localStorage.getItem(k)));
+    assert.equal(aside, text, 'the damaged copy is kept as it was');
+    const fresh = JSON.parse(kept);
+    assert.equal(fresh.played, 1, why);
+    assert.equal(fresh.sound, true, 'nothing of the damaged copy is trusted');
+    assert.equal(page.problems.length, 1, `${page.problems}`);
+    await context.close();
+  }
+});
+
 test('sound starts with the first touch: the clips are made then, and a wrong answer plays one', async () => {
   const context = await phone(run.browser);
   await context.addInitScript(() => {

@@ -37,6 +37,26 @@ test('a host that sends the module without its WebAssembly type still starts the
   await context.close();
 });
 
+test('a browser whose WebAssembly has no exceptions is told so instead of a failed start', async () => {
+  const context = await phone(run.browser);
+  // Such an engine refuses every module with a try block: ours, and the page's probe.
+  await context.addInitScript(() => {
+    const refuse = () => Promise.reject(new WebAssembly.CompileError('invalid opcode 0x6'));
+    WebAssembly.validate = () => false;
+    WebAssembly.compile = WebAssembly.compileStreaming = refuse;
+    WebAssembly.instantiate = WebAssembly.instantiateStreaming = refuse;
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(run.url);
+  const message = page.locator('#message');
+  await message.waitFor({ state: 'visible' });
+  assert.match(await message.textContent(), /Bu tarayıcı oyunu çalıştıramıyor.*Güncel bir tarayıcıyla/);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('the manifest names the app and its icons are the sizes it says', async () => {
   const context = await phone(run.browser);
   const page = await open(context, run.url);
