@@ -35,6 +35,16 @@ EM_JS(void, js_log, (int error, const char* text), {
 EM_JS(void, js_wake, (), {
   if (Module.wake) Module.wake();
 });
+
+// The stage's size as the page measured it while the module compiled; 0 when it gave none.
+EM_JS(int, js_first_size, (float* size), {
+  const s = Module.firstSize;
+  if (!s) return 0;
+  HEAPF32[size >> 2] = s.width;
+  HEAPF32[(size >> 2) + 1] = s.height;
+  HEAPF32[(size >> 2) + 2] = s.ratio;
+  return 1;
+});
 // clang-format on
 
 constexpr float kMaxStep = 0.1f;                     // a stalled tab is not game time
@@ -105,6 +115,8 @@ Frontend::Frontend(Engine& engine, Speech speech)
   });
   // An advert that arrives while the page sleeps between frames is shown at once.
   engine_.ads().set_on_change([] { js_wake(); });
+  // The first scene is then laid out once, for this screen, not again when the page resizes.
+  if (float size[3]; js_first_size(size) != 0) resize(size[0], size[1], size[2]);
 }
 
 bool Frontend::paused() const {

@@ -203,14 +203,16 @@
 
   const ctx2d = canvas.getContext('2d', { alpha: false });
   // The canvas takes its size and its pixels while the module compiles, so that the first
-  // frame does not wait for them; the module keeps this size when it is the one it wants.
-  {
+  // frame does not wait for them; the module keeps this size when it is the one it wants, and
+  // lays its first scene out for it.
+  const firstSize = (() => {
     const r = stage.getBoundingClientRect();
     const ratio = window.devicePixelRatio || 1;
     canvas.width = Math.max(1, Math.round(r.width * ratio));
     canvas.height = Math.max(1, Math.round(r.height * ratio));
     ctx2d.fillRect(0, 0, canvas.width, canvas.height);
-  }
+    return { width: r.width, height: r.height, ratio: ratio };
+  })();
   // The first touch of the page's storage opens it, a millisecond the game's start would wait
   // for; opened here it overlaps the compiling. A storage that cannot be opened is the game's
   // to report, later.
@@ -238,7 +240,8 @@
     return {};
   }
   // main is called here, not by the loader, whose end-of-main exit unwinds by a thrown value.
-  const options = { ctx2d: ctx2d, audio: audio, canvas: canvas, noInitialRun: true };
+  const options = { ctx2d: ctx2d, audio: audio, canvas: canvas, firstSize: firstSize,
+                    noInitialRun: true };
   if (window.yarismaModule) options.instantiateWasm = instantiateWasm;
   function failed(e) {
     console.error('yarisma: the game cannot start (' + e + ')');
