@@ -14,7 +14,7 @@
 #include "host/offline_ads.h"
 #ifdef YARISMA_WITH_HOST_SDL
 #include "host/sdl/frontend.h"
-#include "host/sdl/mixer_audio.h"
+#include "host/sdl/sdl_audio.h"
 #include "host/sdl/startup_error.h"
 #endif
 #include "host/stop_signals.h"
@@ -200,8 +200,8 @@ int play(const Options& o, const Game& game) {
     const int signal = take_picture(frontend, o, *signals);
     return signal == 0 ? 0 : 128 + signal;
   }
-  auto audio = std::make_unique<host::sdl::MixerAudio>(engine.log());
-  host::sdl::MixerAudio* sound = audio.get();
+  auto audio = std::make_unique<host::sdl::SdlAudio>(engine.log());
+  host::sdl::SdlAudio* sound = audio.get();
   engine.set_audio(std::move(audio));
   frontend.run(o.frames, [sound] { sound->open(); });
   return 0;

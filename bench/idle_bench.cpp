@@ -46,7 +46,7 @@
 #include "host/offline_ads.h"
 #include "host/sdl/desktop_font.h"
 #include "host/sdl/frontend.h"
-#include "host/sdl/mixer_audio.h"
+#include "host/sdl/sdl_audio.h"
 #include "scenes/scenes.h"
 
 extern char** environ;
@@ -195,14 +195,15 @@ void tap_key(host::Engine& engine, std::string_view key) {
 
 // The scene as a player leaves it: "question" (the third question, its 45 s countdown running,
 // once the title's pulse after the last answer is over), "panel" (audience joker open), "loss"
-// (the panel after the countdown ran out). Then says "ready" and plays on as the game does.
+// (the panel after the countdown ran out), each once its sound has ended. Then says "ready" and
+// plays on as the game does.
 int child(const std::string& mode) {
   host::Engine engine(std::make_unique<host::OfflineAdNetwork>());
   engine.random().seed(7);
   scenes::register_game_scenes(engine.scenes());
   host::sdl::Frontend frontend(engine, {1280, 720, false, false}, host::sdl::platform_fonts);
-  auto audio = std::make_unique<host::sdl::MixerAudio>(engine.log());
-  host::sdl::MixerAudio* sound = audio.get();
+  auto audio = std::make_unique<host::sdl::SdlAudio>(engine.log());
+  host::sdl::SdlAudio* sound = audio.get();
   engine.set_audio(std::move(audio));
   engine.load_scene_now(scenes::kQuizScene);
   frontend.run(
@@ -249,7 +250,9 @@ int child(const std::string& mode) {
     std::printf("%f %f\n", question, panel);
     return 0;
   }
+  // Idle is once the moment's sound is over too: while a clip plays, the device must run.
   frontend.run(0, {}, 0.3);
+  while (sound->sounding_for() > 0) frontend.run(0, {}, 0.2);
   std::printf("ready\n");
   std::fflush(stdout);
   frontend.run(0, {}, 1e9);
@@ -355,17 +358,12 @@ int main(int argc, char** argv) {
     row("idle CPU, 60 Hz text floor", redraw.cpu_percent, "%", -1, kNoGoal, false);
     row("idle CPU, question 3 (45 s countdown)", idle[0].cpu_percent, "%", redraw.cpu_percent, 0.3,
         true);
-    // The off-screen driver cannot sleep in its event wait (SDL polls it every millisecond), so
-    // there the goal is its own floor.
-    const bool polls = d.name == "offscreen";
-    row("idle CPU, audience panel", idle[1].cpu_percent, "%", waiting.cpu_percent,
-        polls ? 1.1 : 0.5, polls);
-    row("idle CPU, loss panel", idle[2].cpu_percent, "%", waiting.cpu_percent, polls ? 1.1 : 0.5,
-        polls);
+    row("idle CPU, audience panel", idle[1].cpu_percent, "%", waiting.cpu_percent, 0.5, false);
+    row("idle CPU, loss panel", idle[2].cpu_percent, "%", waiting.cpu_percent, 0.5, false);
     row("wake-ups, waiting-loop floor", waiting.wakeups, "/s", -1, kNoGoal, false);
     row("wake-ups, question", idle[0].wakeups, "/s", waiting.wakeups, kNoGoal, false);
-    row("wake-ups, audience panel", idle[1].wakeups, "/s", waiting.wakeups, polls ? 1.1 : 2, polls);
-    row("wake-ups, loss panel", idle[2].wakeups, "/s", waiting.wakeups, polls ? 1.1 : 2, polls);
+    row("wake-ups, audience panel", idle[1].wakeups, "/s", waiting.wakeups, 2, false);
+    row("wake-ups, loss panel", idle[2].wakeups, "/s", waiting.wakeups, 2, false);
 
     double question_ms = -1, panel_ms = -1;
     Child f = spawn({self, "--child", "frames"}, true);

@@ -367,35 +367,4 @@ Samples zafer(int rate) {
   return finish(std::move(signal));
 }
 
-std::vector<std::uint8_t> wav(const Samples& samples, int rate) {
-  std::vector<std::uint8_t> out;
-  out.reserve(44 + samples.size() * 2);
-  auto u32 = [&](std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-  };
-  auto u16 = [&](std::uint16_t v) {
-    out.push_back(static_cast<std::uint8_t>(v));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-  };
-  auto tag = [&](const char* t) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(t[i]));
-  };
-  const auto data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
-  tag("RIFF");
-  u32(36 + data_bytes);
-  tag("WAVE");
-  tag("fmt ");
-  u32(16);
-  u16(1);  // PCM
-  u16(1);  // mono
-  u32(static_cast<std::uint32_t>(rate));
-  u32(static_cast<std::uint32_t>(rate) * 2);
-  u16(2);
-  u16(16);
-  tag("data");
-  u32(data_bytes);
-  for (std::int16_t s : samples) u16(static_cast<std::uint16_t>(s));
-  return out;
-}
-
 }  // namespace host::synth

@@ -28,9 +28,6 @@ Samples garanti(int rate);           // a safe amount reached: a rising three-be
 Samples cekil(int rate);             // walking away: two soft falling notes, 1.5 s
 Samples zafer(int rate);             // the win: a brass fanfare over a drum roll, 3.6 s
 
-// A WAV file holding the samples, so that the mixer converts them to the device's format.
-std::vector<std::uint8_t> wav(const Samples& samples, int rate);
-
 struct Clip {
   const char* name;  // the AudioClip name scene data uses
   Samples (*make)(int rate);

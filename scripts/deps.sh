@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-ttf-dev libpng-dev
   libfontconfig-dev fonts-dejavu-core
   libncurses-dev tmux xvfb xauth
   nlohmann-json3-dev

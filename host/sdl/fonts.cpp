@@ -62,28 +62,50 @@ Fonts::Fonts(const FontFiles& files) {
     Face& face = faces_[bold ? 1 : 0];
     // In memory: FreeType reading a file piece by piece makes the first frame twice as slow.
     if (!bold || own_face) face.data = read_font(path);
-    const auto& data = own_face || !bold ? face.data : faces_[0].data;
-    face.size = 28;
-    face.font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())),
-                                   1, face.size));
-    if (!face.font) {
+    face.source = own_face || !bold ? &face.data : &faces_[0].data;
+    face.made_bold = bold && !own_face;
+    face.open[0].font = open(face, 28);
+    if (!face.open[0].font) {
       throw StartupError("cannot use " + path + " as a font (" + TTF_GetError() + "); " +
                          kHowToGetOne);
     }
-    if (bold && !own_face) TTF_SetFontStyle(face.font.get(), TTF_STYLE_BOLD);
+    face.open[0].size = 28;
   }
+}
+
+FontPtr Fonts::open(const Face& face, int pixels) {
+  const auto& data = *face.source;
+  FontPtr font(
+      TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1, pixels));
+  if (font && face.made_bold) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
+  return font;
 }
 
 TTF_Font& Fonts::at(int pixels, bool bold) {
   pixels = std::clamp(pixels, kMinSize, kMaxSize);
   Face& face = faces_[bold ? 1 : 0];
-  if (face.size != pixels) {
-    if (TTF_SetFontSize(face.font.get(), pixels) != 0) {
-      throw std::runtime_error(std::string("cannot size the font: ") + TTF_GetError());
+  ++uses_;
+  Sized* oldest = &face.open[0];
+  for (Sized& sized : face.open) {
+    if (sized.font && sized.size == pixels) {
+      sized.used = uses_;
+      return *sized.font;
     }
-    face.size = pixels;
+    if (!sized.font || (oldest->font && sized.used < oldest->used)) oldest = &sized;
   }
-  return *face.font;
+  // A face of its own for each of the last few sizes: a change of size throws away every glyph
+  // FreeType had made, and a screen's labels come in a handful of sizes, interleaved.
+  if (!oldest->font) {
+    oldest->font = open(face, pixels);
+    if (!oldest->font) {
+      throw std::runtime_error(std::string("cannot open the font again: ") + TTF_GetError());
+    }
+  } else if (TTF_SetFontSize(oldest->font.get(), pixels) != 0) {
+    throw std::runtime_error(std::string("cannot size the font: ") + TTF_GetError());
+  }
+  oldest->size = pixels;
+  oldest->used = uses_;
+  return *oldest->font;
 }
 
 std::string Fonts::missing_letters() {

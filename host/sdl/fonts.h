@@ -3,6 +3,7 @@
 
 #include <SDL_ttf.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,8 +16,8 @@ namespace host::sdl {
 // The letters the game's texts need beyond ASCII: Turkish, and its quotation marks.
 inline constexpr char32_t kTurkishLetters[] = U"çğıöşüÇĞİÖŞÜâî“”’";
 
-// One open face for each weight, set to the size asked for: a face per size would cost a
-// quarter of a megabyte each, and sizes change only when a text is rendered anew.
+// A few open faces for each weight, each set to one size: a face costs a quarter of a megabyte,
+// and changing a face's size makes every glyph again.
 class Fonts {
  public:
   static constexpr int kMinSize = 6;
@@ -28,13 +29,22 @@ class Fonts {
   std::string missing_letters();        // of kTurkishLetters, in UTF-8; empty when all are there
 
  private:
-  struct Face {
-    std::vector<std::uint8_t> data;  // the file; empty when drawn bold from the regular one
-    FontPtr font;                    // reads `data` while it is open
+  static constexpr std::size_t kSizesOpen = 3;
+  struct Sized {
+    FontPtr font;
     int size = 0;
+    std::uint64_t used = 0;  // when last asked for
   };
+  struct Face {
+    std::vector<std::uint8_t> data;             // the file; empty when bold is made from regular
+    const std::vector<std::uint8_t>* source{};  // the file it reads, while open
+    bool made_bold = false;                     // regular letters drawn bold
+    std::array<Sized, kSizesOpen> open;
+  };
+  static FontPtr open(const Face& face, int pixels);
 
   Face faces_[2];  // regular, bold
+  std::uint64_t uses_ = 0;
 };
 
 }  // namespace host::sdl

@@ -1,7 +1,6 @@
 #include "host/sdl/frontend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,21 +8,27 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "host/hit_test.h"
 #include "host/input.h"
 #include "host/keys.h"
+#include "host/sdl/event_wait.h"
 #include "host/sdl/fonts.h"
 #include "host/sdl/handles.h"
 #include "host/sdl/keys.h"
 #include "host/sdl/painter.h"
+#include "host/sdl/png.h"
 #include "host/sdl/renderer_choice.h"
 #include "host/sdl/startup_error.h"
 
@@ -35,32 +40,9 @@ constexpr float kMaxStep = 0.1f;  // a stall (a dragged window, a debugger) is n
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kLongestWait = 3600;  // SDL's timeout is an int of milliseconds
 constexpr double kRestAfter = 0.25;    // a wait this long lets the sound device rest
+constexpr double kQuitLook = 1;        // sleeping on our own, a quit signal is seen this soon
 constexpr double kForever = std::numeric_limits<double>::infinity();
 constexpr SDL_FingerID kMouse = -1;  // the mouse among the fingers
-
-// The PNG in memory: SDL_image's own file writer does not report a failed write or close.
-bool encode_png(SDL_Surface& picture, std::vector<std::uint8_t>& out) {
-  SDL_RWops* rw = SDL_AllocRW();
-  if (rw == nullptr) return false;
-  rw->hidden.unknown.data1 = &out;
-  rw->size = [](SDL_RWops* self) {
-    return static_cast<Sint64>(
-        static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
-  };
-  rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
-  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-  rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
-    auto& bytes = *static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1);
-    const auto* p = static_cast<const std::uint8_t*>(data);
-    bytes.insert(bytes.end(), p, p + size * count);
-    return count;
-  };
-  rw->close = [](SDL_RWops* self) {
-    SDL_FreeRW(self);
-    return 0;
-  };
-  return IMG_SavePNG_RW(&picture, rw, 1) == 0;
-}
 
 // Writes the bytes to `path`, checking every write and the close: a full disk must not pass for
 // a saved picture. 0, or the errno of the first failure; a partial file is removed.
@@ -180,6 +162,39 @@ Target open_target(const Display& d) {
   return t;
 }
 
+// What the loop sleeps on under a driver with no input: any event put on SDL's queue, from any
+// thread (an advert's wake-up, a test's key), ends the sleep.
+class QueueBell {
+ public:
+  QueueBell() { SDL_AddEventWatch(&QueueBell::ring, this); }
+  ~QueueBell() { SDL_DelEventWatch(&QueueBell::ring, this); }
+  QueueBell(const QueueBell&) = delete;
+  QueueBell& operator=(const QueueBell&) = delete;
+
+  void wait(double seconds) {
+    std::unique_lock lock(mutex_);
+    rung_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return heard_; });
+    heard_ = false;
+  }
+
+ private:
+  static int ring(void* self, SDL_Event* event) {
+    // SDL marks the end of each poll with an event of its own: that is not news.
+    if (event->type == SDL_POLLSENTINEL) return 0;
+    auto& bell = *static_cast<QueueBell*>(self);
+    {
+      std::lock_guard lock(bell.mutex_);
+      bell.heard_ = true;
+    }
+    bell.rung_.notify_one();
+    return 0;
+  }
+
+  std::mutex mutex_;
+  std::condition_variable rung_;
+  bool heard_ = false;
+};
+
 // What a press landed on; the tap happens on release over the same thing.
 struct Pressed {
   Ref<Button> button;
@@ -199,6 +214,11 @@ struct Frontend::Impl {
         house_text(e.ads().house_text()),
         asked_dpi(d.dpi) {
     update_viewport();
+    // A picture in memory has no video driver, and no input either.
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (!target.window || event_wait(video != nullptr ? video : "") == EventWait::NoInput) {
+      bell.emplace();
+    }
     if (auto missing = fonts.missing_letters(); !missing.empty()) {
       engine.log().info("the font " + files.regular + " has no " + missing +
                         "; they show as boxes");
@@ -228,6 +248,7 @@ struct Frontend::Impl {
   float asked_dpi = 0;
   bool closed = false;
   bool hidden = false;
+  std::optional<QueueBell> bell;  // only where SDL's own wait would poll for nothing
   std::map<SDL_FingerID, Pressed> pressed;
   Uint32 wake_event = 0;
   bool stale = true;  // the window lost its picture or changed size: draw even if nothing changed
@@ -468,7 +489,10 @@ double Frontend::wait_for_next_frame(double after_seconds, double at_most) {
       }
     }
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(left * 1000)))) {
+    if (impl.bell) {
+      impl.bell->wait(std::min(left, kQuitLook));
+      while (SDL_PollEvent(&e)) impl.handle(e);
+    } else if (SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(left * 1000)))) {
       impl.handle(e);
       while (SDL_PollEvent(&e)) impl.handle(e);
     }

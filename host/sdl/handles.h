@@ -2,7 +2,6 @@
 // Owning handles for SDL's C objects: each one is freed by its own SDL call.
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <memory>
@@ -22,7 +21,6 @@ using RendererPtr = std::unique_ptr<SDL_Renderer, Deleter<SDL_DestroyRenderer>>;
 using TexturePtr = std::unique_ptr<SDL_Texture, Deleter<SDL_DestroyTexture>>;
 using SurfacePtr = std::unique_ptr<SDL_Surface, Deleter<SDL_FreeSurface>>;
 using FontPtr = std::unique_ptr<TTF_Font, Deleter<TTF_CloseFont>>;
-using ChunkPtr = std::unique_ptr<Mix_Chunk, Deleter<Mix_FreeChunk>>;
 using RWopsPtr = std::unique_ptr<SDL_RWops, Deleter<SDL_RWclose>>;
 
 }  // namespace host::sdl

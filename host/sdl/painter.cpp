@@ -42,6 +42,29 @@ void Painter::blend(Uint8 alpha) {
 }
 
 void Painter::fill_rect(const SDL_Rect& r) {
+  fill_uncovered(r, 0);
+}
+
+void Painter::fill_uncovered(const SDL_Rect& r, std::size_t from_cover) {
+  if (r.w <= 0 || r.h <= 0) return;
+  for (std::size_t k = from_cover; k < covers_.size(); ++k) {
+    const Cover& c = covers_[k];
+    if (c.drawn_at <= drawing_) continue;  // drawn already, or this is its own fill
+    const SDL_Rect& h = c.pixels;
+    const int x0 = std::max(r.x, h.x), y0 = std::max(r.y, h.y);
+    const int x1 = std::min(r.x + r.w, h.x + h.w), y1 = std::min(r.y + r.h, h.y + h.h);
+    if (x0 >= x1 || y0 >= y1) continue;
+    // What lies around the hole: above, below, left and right of it.
+    fill_uncovered({r.x, r.y, r.w, y0 - r.y}, k + 1);
+    fill_uncovered({r.x, y1, r.w, r.y + r.h - y1}, k + 1);
+    fill_uncovered({r.x, y0, x0 - r.x, y1 - y0}, k + 1);
+    fill_uncovered({x1, y0, r.x + r.w - x1, y1 - y0}, k + 1);
+    return;
+  }
+  fill_runs(r);
+}
+
+void Painter::fill_runs(const SDL_Rect& r) {
   // SDL's software fill is fast on runs of whole 64-byte blocks and slow, row by row, on a run
   // that ends in part of one; so the ragged edges go separately.
   constexpr int kBlock = 16;  // pixels of 4 bytes
@@ -146,6 +169,40 @@ bool is_veil(Object& o, const Viewport& v) {
   return r.x <= 0 && r.y <= 0 && r.x + r.w >= v.width && r.y + r.h >= v.height;
 }
 
+// The part of the canvas an object's image surely paints opaque, whatever lies below: the body
+// of an opaque rectangle, or of a rounded one clear of its corners, inside its frame (a frame's
+// triangles may leave a pixel of its edge to what lies below). Empty for anything else.
+Rect opaque_part(Object& o) {
+  if (!o.has_rect()) return {};
+  auto image = o.get<Image>();
+  if (!image || image->color().a < 1) return {};
+  if (image->fill_direction() != FillDirection::None && image->fill() < 1) return {};
+  const Shape shape = image->shape();
+  if (shape != Shape::Rectangle && shape != Shape::Rounded) return {};
+  const Rect r = o.rect().world_rect();
+  const float scale = o.rect().world_scale();
+  float inset = shape == Shape::Rounded ? kMaxRadius * scale : 0;
+  if (image->outline().a > 0) inset += std::max(image->outline_width(), 0.0f) * scale;
+  return {r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
+}
+
+// Whole window pixels of `r`, a pixel short of it all round: the fill of a shape covers every
+// pixel whose middle lies inside, so these are the shape's whatever the rounding.
+SDL_Rect pixels_within(const Rect& r) {
+  const int x0 = static_cast<int>(std::ceil(r.x + 1)), y0 = static_cast<int>(std::ceil(r.y + 1));
+  const int x1 = static_cast<int>(std::floor(r.x + r.w - 1));
+  const int y1 = static_cast<int>(std::floor(r.y + r.h - 1));
+  return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+// Whether everything drawn for the window rectangle `r` (its pixels and a neighbour's for
+// rounding) lies in `pixels`.
+bool inside(const Rect& r, const SDL_Rect& pixels) {
+  return r.x - 1 >= static_cast<float>(pixels.x) && r.y - 1 >= static_cast<float>(pixels.y) &&
+         r.x + r.w + 1 <= static_cast<float>(pixels.x + pixels.w) &&
+         r.y + r.h + 1 <= static_cast<float>(pixels.y + pixels.h);
+}
+
 }  // namespace
 
 Color Painter::tinted(Color c) const {
@@ -154,9 +211,31 @@ Color Painter::tinted(Color c) const {
 
 void Painter::draw_scene(Engine& engine) {
   veils_.clear();
+  shown_.clear();
   engine.for_each_shown([&](Object& o) {
     if (is_veil(o, viewport_)) veils_.push_back(&o);
+    shown_.push_back(&o);
   });
+  // What a later opaque box paints over need not be painted first: a panel hides a quarter of
+  // the stage, and in software every pixel painted twice is paid twice. Objects wholly under one
+  // are left out, fills are cut around it. Only boxes of some size are worth the look.
+  hidden_.assign(shown_.size(), false);
+  covers_.clear();
+  const float worth = viewport_.width * viewport_.height / 64;
+  for (std::size_t k = shown_.size(); k-- > 0;) {
+    const Rect cover = opaque_part(*shown_[k]);
+    if (!(cover.w * cover.h >= worth)) continue;
+    const SDL_Rect pixels = pixels_within(view_.to_window(cover));
+    if (pixels.w == 0 || pixels.h == 0) continue;
+    covers_.push_back({k, pixels});
+    for (std::size_t i = 0; i < k; ++i) {
+      if (!hidden_[i] && shown_[i]->has_rect() &&
+          inside(view_.to_window(shown_[i]->rect().world_rect()), pixels)) {
+        hidden_[i] = true;
+      }
+    }
+  }
+  drawing_ = 0;
   // From the top down: each veil blends the colour under it towards its own.
   below_.assign(veils_.size(), {});
   Tint above;
@@ -169,7 +248,8 @@ void Painter::draw_scene(Engine& engine) {
   tint_ = below_.empty() ? Tint{} : below_.front();
   std::size_t next_veil = 0;
   bool first = true;
-  engine.for_each_shown([&](Object& o) {
+  for (std::size_t i = 0; i < shown_.size(); ++i) {
+    Object& o = *shown_[i];
     // The stage under everything, unless the first root that draws hides it anyway.
     if (first && o.parent() == nullptr && o.has_rect()) {
       if (!covers_canvas(o, viewport_)) draw_stage();
@@ -179,8 +259,10 @@ void Painter::draw_scene(Engine& engine) {
       ++next_veil;
       tint_ = next_veil < below_.size() ? below_[next_veil] : Tint{};
     }
-    draw_object(o);
-  });
+    drawing_ = i;
+    if (!hidden_[i]) draw_object(o);
+  }
+  covers_.clear();          // adverts lie above every box
   if (first) draw_stage();  // nothing drawn
   tint_ = {};               // adverts lie above every veil
 }

@@ -60,7 +60,9 @@ class Painter {
   void draw_box(Rect canvas_rect, Shape shape, Color color, Color outline, float outline_width);
   void draw_text(Rect world, float scale, const Text& text);
   void fill(const draw::Polygon& p, Color color);
-  void fill_rect(const SDL_Rect& r);
+  void fill_rect(const SDL_Rect& r);  // what no box drawn later covers
+  void fill_uncovered(const SDL_Rect& r, std::size_t from_cover);
+  void fill_runs(const SDL_Rect& r);
   void blend(Uint8 alpha);  // the draw blend mode for a fill of this opacity
   void ring(const draw::Polygon& outer, const draw::Polygon& inner, Color color);
   void draw_stage();
@@ -76,8 +78,16 @@ class Painter {
   };
   std::optional<SDL_Rect> clip_;      // the part being drawn again, window pixels
   std::vector<const Object*> veils_;  // this frame's, in draw order
-  std::vector<Tint> below_;           // below_[k]: the tint of what lies under veil k
-  Tint tint_;                         // the tint of what is drawn now
+  std::vector<Object*> shown_;        // this frame's, in draw order
+  std::vector<bool> hidden_;          // of shown_: under an opaque box drawn later
+  struct Cover {
+    std::size_t drawn_at;  // in shown_
+    SDL_Rect pixels;       // window pixels it paints opaque
+  };
+  std::vector<Cover> covers_;  // this frame's opaque boxes, topmost first
+  std::size_t drawing_ = 0;    // the object of shown_ being drawn
+  std::vector<Tint> below_;    // below_[k]: the tint of what lies under veil k
+  Tint tint_;                  // the tint of what is drawn now
 
   SDL_Renderer& renderer_;
   TextCache text_;

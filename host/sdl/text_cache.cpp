@@ -8,27 +8,31 @@
 
 namespace host::sdl {
 
-namespace {
-
-draw::Fitted lay_out(Fonts& fonts, const TextLayout& layout) {
+draw::Fitted TextCache::lay_out(const TextLayout& layout) {
   return draw::fit_pixels(
       {layout.text, layout.size, layout.min_size, Fonts::kMinSize, Fonts::kMaxSize, layout.wrap,
        layout.box_w, layout.box_h},
       [&](int size) {
-        TTF_Font& font = fonts.at(size, layout.bold);
+        TTF_Font& font = fonts_.at(size, layout.bold);
         return draw::FaceMetrics{TTF_FontLineSkip(&font), TTF_FontHeight(&font)};
       },
       [&](int size) -> TextWidth {
-        TTF_Font* font = &fonts.at(size, layout.bold);
-        return [font](std::string_view piece) {
+        TTF_Font* font = &fonts_.at(size, layout.bold);
+        return [this, font, size, bold = layout.bold](std::string_view piece) {
+          // Fitting measures the same words and lines again at the same sizes: each text's
+          // candidate lines, the ladder's amounts. Shaping them is most of a new text's cost.
+          std::string key = std::to_string(size) + (bold ? 'b' : 'r');
+          key += piece;
+          if (auto it = widths_.find(key); it != widths_.end())
+            return static_cast<float>(it->second);
+          if (widths_.size() >= kWidthsKept) widths_.clear();
           int w = 0, h = 0;
-          TTF_SizeUTF8(font, std::string(piece).c_str(), &w, &h);
+          TTF_SizeUTF8(font, key.c_str() + (key.size() - piece.size()), &w, &h);
+          widths_.emplace(std::move(key), w);
           return static_cast<float>(w);
         };
       });
 }
-
-}  // namespace
 
 const TextBlock* TextCache::get(const TextLayout& layout) {
   if (layout.text.empty()) return nullptr;
@@ -40,7 +44,7 @@ const TextBlock* TextCache::get(const TextLayout& layout) {
 
 TextBlock TextCache::render(const TextLayout& layout) {
   ++renders_;
-  draw::Fitted fit = lay_out(fonts_, layout);
+  draw::Fitted fit = lay_out(layout);
   TTF_Font& font = fonts_.at(fit.size, layout.bold);
   TextBlock block;
   block.size = fit.size;

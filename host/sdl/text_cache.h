@@ -11,7 +11,9 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
+#include "host/draw/pixel_fit.h"
 #include "host/label.h"
 #include "host/sdl/fonts.h"
 #include "host/sdl/handles.h"
@@ -51,11 +53,15 @@ class TextCache {
   long renders() const { return renders_; }
 
  private:
+  static constexpr std::size_t kWidthsKept = 4096;  // of measured pieces, then forgotten
+
   TextBlock render(const TextLayout& layout);
+  draw::Fitted lay_out(const TextLayout& layout);
 
   SDL_Renderer& renderer_;
   Fonts& fonts_;
   std::map<TextLayout, TextBlock> entries_;
+  std::unordered_map<std::string, int> widths_;  // by size, weight and text
   long frame_ = 0;
   long renders_ = 0;
 };

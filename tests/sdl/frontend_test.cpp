@@ -3,9 +3,8 @@
 #include "host/sdl/frontend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -18,8 +17,9 @@
 #include "host/sdl/desktop_font.h"
 #include "host/sdl/fonts.h"
 #include "host/sdl/handles.h"
-#include "host/sdl/mixer_audio.h"
 #include "host/sdl/painter.h"
+#include "host/sdl/png.h"
+#include "host/sdl/sdl_audio.h"
 #include "host/sdl/startup_error.h"
 #include "host/sdl/text_cache.h"
 #include "host/synth.h"
@@ -210,11 +210,7 @@ TEST_F(FrontendTest, AnInterstitialHoldsTheGameStillUntilItIsClosed) {
 // Pixels of a picture of the stage, read back from the PNG the front-end writes.
 class Picture {
  public:
-  explicit Picture(const std::string& path) : surface_(IMG_Load(path.c_str())) {
-    if (surface_) {
-      surface_.reset(SDL_ConvertSurfaceFormat(surface_.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    }
-  }
+  explicit Picture(const std::string& path) : surface_(host::sdl::load_png(path)) {}
   bool loaded() const { return surface_ != nullptr; }
   int w() const { return surface_->w; }
   int h() const { return surface_->h; }
@@ -409,20 +405,31 @@ TEST(Fonts, ADesktopWithoutFontsSaysWhatToInstall) {
 TEST(Audio, PlaysTheGameClipsAndFallsSilentWithOneLineWithoutADevice) {
   {
     host::Log log;
-    host::sdl::MixerAudio audio(log);  // the dummy driver of the test environment
+    host::sdl::SdlAudio audio(log);  // the dummy driver of the test environment
     for (const auto& clip : host::synth::kClips) audio.play({clip.name}, 0.5f);
     EXPECT_FALSE(audio.silent());
     EXPECT_TRUE(log.lines().empty());
     audio.stop_all();
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(audio.voices_playing(), 0);
     // The ring is cut short on its own; the murmur plays on until everything is stopped.
     audio.play({"telefon"}, 1);
     audio.play({"seyirci"}, 1);
-    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(audio.voices_playing(), 2);
     audio.stop({"telefon"});
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(audio.voices_playing(), 1);
     audio.stop_all();
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(audio.voices_playing(), 0);
+    // The device rests only in silence, and the next clip wakes it.
+    audio.play({"zafer"}, 1);
+    EXPECT_GT(audio.sounding_for(), 3.0f);
+    audio.rest();
+    EXPECT_EQ(audio.voices_playing(), 1);
+    audio.stop_all();
+    audio.rest();
+    EXPECT_EQ(audio.sounding_for(), 0.0f);
+    audio.play({"zafer"}, 1);
+    EXPECT_EQ(audio.voices_playing(), 1);
+    audio.stop_all();
     audio.play({"zil"}, 1);
     audio.play({"zil"}, 1);
     ASSERT_EQ(log.lines().size(), 1u);  // the unknown clip, once
@@ -433,7 +440,7 @@ TEST(Audio, PlaysTheGameClipsAndFallsSilentWithOneLineWithoutADevice) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   {
     host::Log log;
-    host::sdl::MixerAudio audio(log);
+    host::sdl::SdlAudio audio(log);
     audio.open();
     audio.play({"alkis1"}, 1);
     EXPECT_TRUE(audio.silent());
@@ -459,6 +466,18 @@ TEST_F(FrontendTest, DrawsOnlyWhenThePictureChanged) {
   EXPECT_EQ(frontend->frames_drawn(), drawn + 1);
   // Nothing is due on the still stage: the wait ends when input comes, and not before.
   EXPECT_EQ(engine.next_frame_in(), host::Engine::kNever);
+  // With no input to wait for, the wait is one sleep, not SDL's look at its queue each
+  // millisecond.
+  rusage before{}, after{};
+  getrusage(RUSAGE_THREAD, &before);
+  EXPECT_GE(frontend->wait_for_next_frame(0, 0.3), 0.3);
+  getrusage(RUSAGE_THREAD, &after);
+  EXPECT_LT(after.ru_nvcsw - before.ru_nvcsw, 10) << "woke for nothing";
+  const auto cpu_ms = [](const rusage& u) {
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 +
+           (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
+  };
+  EXPECT_LT(cpu_ms(after) - cpu_ms(before), 30) << "spun instead of sleeping";
   std::thread typist([] {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     key(SDLK_a);  // the key of button A: a tap, due at once
@@ -484,6 +503,61 @@ void veiled(host::Scene& s) {
   s.add_widget(root, "Dim", {0, 0, 1280, 720}).add<host::Image>().set_color({0, 0, 0.05f, 0.78f});
   s.add_widget(root, "Box", {700, 100, 300, 300}).add<host::Image>().set_color(kBox);
   s.add_widget(root, "Haze", {0, 0, 1280, 720}).add<host::Image>().set_color({1, 1, 1, 0.2f});
+}
+
+// An opaque panel with framed boxes on it, over a stage with things wholly and partly under it:
+// the window leaves out what the panel paints over, and nothing of the stage may show through.
+void covered(host::Scene& s) {
+  constexpr host::Color stage{0.9f, 0.1f, 0.1f, 1}, under{0.1f, 0.9f, 0.1f, 1};
+  auto& root = s.add_widget("Canvas", {0, 0, 1280, 720});
+  root.add<host::Image>().set_color(stage);
+  s.add_widget(root, "Hidden", {500, 250, 200, 100}).add<host::Image>().set_color(under);
+  auto& words = s.add_widget(root, "Words", {450, 400, 300, 60}).add<host::Label>();
+  words.set_text("Altında kalan yazı");
+  words.set_color({1, 1, 1, 1});
+  s.add_widget(root, "Edge", {20, 200, 300, 200}).add<host::Image>().set_color(under);
+  auto& panel = s.add_widget(root, "Panel", {100.3f, 60.6f, 1080.2f, 600.4f}).add<host::Image>();
+  panel.set_shape(host::Shape::Rounded);
+  panel.set_color(kBox);
+  panel.set_outline(kGold);
+  panel.set_outline_width(3);
+  // Framed boxes, big enough to hide what is under them, at every fraction of a pixel: where a
+  // frame's edge and the body meet, a pixel may be left to what lies below.
+  for (int i = 0; i < 24; ++i) {
+    const float f = static_cast<float>(i) / 24;
+    auto& bar = s.add_widget(root, "Bar" + std::to_string(i),
+                             {130 + (i % 6) * 170 + f, 90 + (i / 6) * 140 + f, 160 + f, 125 - f})
+                    .add<host::Image>();
+    bar.set_color(kBox);
+    bar.set_outline({0.6f, 0.7f, 1, 1});
+    bar.set_outline_width(1 + 2 * f);
+  }
+}
+
+TEST_F(FrontendTest, WhatAnOpaquePanelHidesNeverShowsThroughIt) {
+  engine.scenes().add("Covered", covered);
+  // The same canvas at several densities, so that edges fall on pixels and between them.
+  for (auto [w, h] : {std::pair{1280, 720}, {853, 480}, {480, 270}, {711, 400}, {1913, 1076}}) {
+    open(w, h, true, 160.0f * static_cast<float>(w) / 1280);
+    engine.load_scene_now("Covered");
+    frame();
+    const std::string path = temp_png("yarisma_covered.png");
+    frontend->save_png(path);
+    Picture p(path);
+    ASSERT_TRUE(p.loaded());
+    const float k = static_cast<float>(w) / 1280;
+    // Inside the panel, clear of its rounded corners: only the panel's and the boxes' colours.
+    int leaks = 0;
+    for (float y = 80 * k; y < 640 * k; y += 1) {
+      for (float x = 120 * k; x < 1160 * k; x += 1) {
+        const SDL_Color c = p.at(x, y);
+        if ((c.r > 150 && c.g < 60) || (c.g > 150 && c.r < 60)) ++leaks;
+      }
+    }
+    EXPECT_EQ(leaks, 0) << w << "x" << h;
+    EXPECT_TRUE(p.near({50 * k, 300 * k}, {0.1f, 0.9f, 0.1f, 1}));  // what is left of the edge
+    std::filesystem::remove(path);
+  }
 }
 
 TEST_F(FrontendTest, WhatLiesUnderADimLooksBlendedWithIt) {

@@ -2,7 +2,6 @@
 // check, and the picture that `yarisma --screenshot` writes shows four filled option boxes.
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include "host/hit_test.h"
 #include "host/sdl/frontend.h"
 #include "host/sdl/handles.h"
+#include "host/sdl/png.h"
 #include "scenes/scenes.h"
 #include "tests/support/test_driver.h"
 
@@ -79,9 +79,8 @@ TEST_F(QuizInput, AnAnswerKeyStartsItsCheck) {
 TEST(QuizPicture, TheFourOptionBoxesShowABoxAndText) {
   const char* path = std::getenv("YARISMA_QUIZ_PNG");
   ASSERT_NE(path, nullptr);
-  host::sdl::SurfacePtr loaded(IMG_Load(path));
-  ASSERT_TRUE(loaded) << IMG_GetError();
-  host::sdl::SurfacePtr png(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  host::sdl::SurfacePtr png = host::sdl::load_png(path);
+  ASSERT_TRUE(png) << SDL_GetError();
   ASSERT_EQ(png->w, 1280);
   ASSERT_EQ(png->h, 720);
 

@@ -1,11 +1,11 @@
 #pragma once
-// Sound through SDL_mixer: the synthesised clips, played by name.
+// Sound through SDL's audio device: the synthesised clips, mixed by our own mixer and played by
+// name.
 //
 // The device opens, and the clips are made, on open() or on the first play, whichever comes
 // first, so that neither delays the first picture. Without an audio device there is one log
 // line, and the game goes on silent.
 
-#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,13 +15,13 @@
 
 namespace host::sdl {
 
-class MixerAudio final : public AudioOutput {
+class SdlAudio final : public AudioOutput {
  public:
-  explicit MixerAudio(Log& log);  // the log must outlive this
-  ~MixerAudio() override;
+  explicit SdlAudio(Log& log);  // the log must outlive this
+  ~SdlAudio() override;
 
   void open();  // once; later calls do nothing
-  bool silent() const { return opened_ && !mixer_; }
+  bool silent() const { return opened_ && !sound_; }
   void play(const AudioClip& clip, float volume) override;
   void stop(const AudioClip& clip) override;
   void stop_all() override;
@@ -29,13 +29,14 @@ class MixerAudio final : public AudioOutput {
   // hundreds of times a second. The next play opens it again, a few milliseconds late.
   void rest() override;
   float sounding_for() const override;
+  // How many clips are sounding now (tests).
+  int voices_playing() const;
 
  private:
-  struct Mixer;  // the open device and its clips
+  struct Sound;  // the device, the mixer and the clips
   Log& log_;
   bool opened_ = false;
-  std::unique_ptr<Mixer> mixer_;
-  std::uint64_t silent_at_ = 0;                 // SDL ticks when the longest clip playing ends
+  std::unique_ptr<Sound> sound_;
   std::set<std::string, std::less<>> unknown_;  // clip names already reported
 };
 
