@@ -22,4 +22,26 @@ RWopsPtr open_asset(const std::string& path);
 std::optional<std::vector<std::uint8_t>> read_asset(const std::string& path,
                                                     std::uintmax_t max_bytes = UINTMAX_MAX);
 
+// The whole file's bytes, as read_asset() finds them. Where the system can, the file is mapped
+// rather than read: a font is read only where it is used, a fraction of it.
+class AssetBytes {
+ public:
+  static std::optional<AssetBytes> load(const std::string& path,
+                                        std::uintmax_t max_bytes = UINTMAX_MAX);
+  ~AssetBytes();
+  AssetBytes(AssetBytes&& other) noexcept;
+  AssetBytes& operator=(AssetBytes&& other) noexcept;
+  AssetBytes(const AssetBytes&) = delete;
+  AssetBytes& operator=(const AssetBytes&) = delete;
+
+  const std::uint8_t* data() const { return mapped_ != nullptr ? mapped_ : read_.data(); }
+  std::size_t size() const { return mapped_ != nullptr ? mapped_size_ : read_.size(); }
+
+ private:
+  AssetBytes() = default;
+  std::vector<std::uint8_t> read_;
+  const std::uint8_t* mapped_ = nullptr;
+  std::size_t mapped_size_ = 0;
+};
+
 }  // namespace host::sdl

@@ -21,7 +21,7 @@ constexpr const char* kHowToGetOne = "install fonts-dejavu-core, or pass --font 
 // a font, and reading it would only eat memory.
 constexpr std::uintmax_t kMaxFontBytes = std::uintmax_t{256} << 20;
 
-std::vector<std::uint8_t> read_font(const std::string& path) {
+AssetBytes read_font(const std::string& path) {
 #ifndef __ANDROID__
   // A device or a pipe (/dev/zero) never ends: only a file on disk can be a font.
   std::error_code error;
@@ -29,9 +29,9 @@ std::vector<std::uint8_t> read_font(const std::string& path) {
     throw StartupError("the font file " + path + " is not a regular file; " + kHowToGetOne);
   }
 #endif
-  std::optional<std::vector<std::uint8_t>> data;
+  std::optional<AssetBytes> data;
   try {
-    data = read_asset(path, kMaxFontBytes);
+    data = AssetBytes::load(path, kMaxFontBytes);
   } catch (const FileTooLarge& e) {
     throw StartupError("the font file " + path + " is larger than " + size_text(e.limit()) +
                        ", more than any font; " + kHowToGetOne);
@@ -62,7 +62,7 @@ Fonts::Fonts(const FontFiles& files) {
     Face& face = faces_[bold ? 1 : 0];
     // In memory: FreeType reading a file piece by piece makes the first frame twice as slow.
     if (!bold || own_face) face.data = read_font(path);
-    face.source = own_face || !bold ? &face.data : &faces_[0].data;
+    face.source = own_face || !bold ? &*face.data : &*faces_[0].data;
     face.made_bold = bold && !own_face;
     face.open[0].font = open(face, 28);
     if (!face.open[0].font) {

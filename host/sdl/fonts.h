@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "host/sdl/assets.h"
 #include "host/sdl/font_files.h"
 #include "host/sdl/handles.h"
 
@@ -36,9 +38,9 @@ class Fonts {
     std::uint64_t used = 0;  // when last asked for
   };
   struct Face {
-    std::vector<std::uint8_t> data;             // the file; empty when bold is made from regular
-    const std::vector<std::uint8_t>* source{};  // the file it reads, while open
-    bool made_bold = false;                     // regular letters drawn bold
+    std::optional<AssetBytes> data;  // the file; none when bold is made from regular
+    const AssetBytes* source{};      // the file it reads, while open
+    bool made_bold = false;          // regular letters drawn bold
     std::array<Sized, kSizesOpen> open;
   };
   static FontPtr open(const Face& face, int pixels);

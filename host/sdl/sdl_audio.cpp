@@ -5,8 +5,15 @@
 #include <dlfcn.h>
 #endif
 
-#include <map>
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <thread>
+#include <vector>
 
 #include "host/pcm_mixer.h"
 #include "host/synth.h"
@@ -57,6 +64,81 @@ class Locked {
 
 }  // namespace
 
+using Clip = std::shared_ptr<const PcmMixer::Samples>;
+
+// The clips, made on a thread of their own: all of them take a good part of a second of CPU,
+// which the first moments of play must not wait for. The first moments' clips come first; a
+// clip asked for before it is made is waited for.
+class ClipMaker {
+ public:
+  ClipMaker() : clips_(synth::kClips.size()), worker_([this] { make(); }) {}
+  ~ClipMaker() {
+    cancel_ = true;
+    worker_.join();
+  }
+  ClipMaker(const ClipMaker&) = delete;
+  ClipMaker& operator=(const ClipMaker&) = delete;
+
+  // The clip of that name, once made; none for a name the synthesiser does not know, or when
+  // making the clips failed.
+  Clip get(std::string_view name) {
+    const auto index = index_of(name);
+    if (!index) return nullptr;
+    std::unique_lock lock(mutex_);
+    made_.wait(lock, [&] { return clips_[*index] != nullptr || failed_; });
+    return clips_[*index];
+  }
+  static bool known(std::string_view name) { return index_of(name).has_value(); }
+  // Without waiting: none while it is still to be made.
+  Clip made(std::string_view name) {
+    const auto index = index_of(name);
+    if (!index) return nullptr;
+    std::lock_guard lock(mutex_);
+    return clips_[*index];
+  }
+
+ private:
+  static std::optional<std::size_t> index_of(std::string_view name) {
+    for (std::size_t i = 0; i < synth::kClips.size(); ++i) {
+      if (synth::kClips[i].name == name) return i;
+    }
+    return std::nullopt;
+  }
+  void make() {
+    // An answer, its verdict and the last seconds' ticks before the rest, and the longest last.
+    static constexpr std::string_view kFirst[] = {"kilit", "alkis1", "ahh", "sure_doldu", "tik"};
+    std::vector<std::size_t> order;
+    for (std::string_view name : kFirst) order.push_back(*index_of(name));
+    for (std::size_t i = 0; i < synth::kClips.size(); ++i) {
+      if (std::find(order.begin(), order.end(), i) == order.end()) order.push_back(i);
+    }
+    try {
+      for (std::size_t i : order) {
+        if (cancel_) return;
+        auto clip = std::make_shared<const PcmMixer::Samples>(synth::kClips[i].make(synth::kRate));
+        {
+          std::lock_guard lock(mutex_);
+          clips_[i] = std::move(clip);
+        }
+        made_.notify_all();
+      }
+    } catch (const std::exception&) {  // out of memory: the clips not made stay unheard
+      {
+        std::lock_guard lock(mutex_);
+        failed_ = true;
+      }
+      made_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable made_;
+  std::vector<Clip> clips_;  // by kClips' index; none until made
+  bool failed_ = false;
+  std::atomic<bool> cancel_ = false;
+  std::thread worker_;  // last: it starts once the rest is ready
+};
+
 // The audio subsystem, the device (closed for a rest and opened again in the same format) and
 // what it plays. The clips are the synthesiser's own rate and format, mono: SDL converts them to
 // whatever the hardware takes.
@@ -68,9 +150,6 @@ struct SdlAudio::Sound {
       std::string why = SDL_GetError();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       throw std::runtime_error(why);
-    }
-    for (const auto& clip : synth::kClips) {
-      clips.emplace(clip.name, std::make_shared<const PcmMixer::Samples>(clip.make(synth::kRate)));
     }
   }
   ~Sound() {
@@ -106,7 +185,7 @@ struct SdlAudio::Sound {
   SDL_AudioDeviceID device = 0;
   SDL_AudioSpec have{};
   PcmMixer mixer;
-  std::map<std::string, std::shared_ptr<const PcmMixer::Samples>, std::less<>> clips;
+  ClipMaker clips;  // after the mixer: the mixer's voices hold clips, not the other way round
 };
 
 SdlAudio::SdlAudio(Log& log) : log_(log) {}
@@ -126,10 +205,14 @@ void SdlAudio::open() {
 void SdlAudio::play(const AudioClip& clip, float volume) {
   open();
   if (!sound_) return;
-  auto it = sound_->clips.find(clip.name);
-  if (it == sound_->clips.end()) {
+  if (!ClipMaker::known(clip.name)) {
     // A clip name the scene data made up: say so once, keep playing.
     if (unknown_.insert(clip.name).second) log_.error("no sound clip named '" + clip.name + "'");
+    return;
+  }
+  Clip samples = sound_->clips.get(clip.name);
+  if (!samples) {
+    if (unknown_.insert("").second) log_.error("sound stopped: no memory for its clips");
     return;
   }
   if (!sound_->open()) {
@@ -137,15 +220,15 @@ void SdlAudio::play(const AudioClip& clip, float volume) {
     return;
   }
   Locked lock(sound_->device);
-  sound_->mixer.play(it->second, volume);  // every voice busy: this one goes unheard
+  sound_->mixer.play(std::move(samples), volume);  // every voice busy: this one goes unheard
 }
 
 void SdlAudio::stop(const AudioClip& clip) {
   if (!sound_) return;
-  auto it = sound_->clips.find(clip.name);
-  if (it == sound_->clips.end()) return;
+  const Clip samples = sound_->clips.made(clip.name);  // one still to be made is not playing
+  if (!samples) return;
   Locked lock(sound_->device);
-  sound_->mixer.stop(*it->second);
+  sound_->mixer.stop(*samples);
 }
 
 void SdlAudio::stop_all() {

@@ -2,9 +2,9 @@
 // Sound through SDL's audio device: the synthesised clips, mixed by our own mixer and played by
 // name.
 //
-// The device opens, and the clips are made, on open() or on the first play, whichever comes
-// first, so that neither delays the first picture. Without an audio device there is one log
-// line, and the game goes on silent.
+// The device opens on open() or on the first play, whichever comes first, so that it does not
+// delay the first picture; the clips are then made on a thread of their own, the first moments'
+// clips first. Without an audio device there is one log line, and the game goes on silent.
 
 #include <memory>
 #include <set>

@@ -49,14 +49,25 @@ TextBlock TextCache::render(const TextLayout& layout) {
   TextBlock block;
   block.size = fit.size;
   if (fit.w <= 0) return block;  // only spaces
+  const SDL_Color color{layout.r, layout.g, layout.b, 255};
+  if (fit.lines.size() == 1) {
+    // One line is its own picture: no canvas to copy it onto, which most of the texts need.
+    SurfacePtr line(TTF_RenderUTF8_Blended(&font, fit.lines[0].c_str(), color));
+    if (line && line->w == fit.w && line->h == fit.h) {
+      block.texture.reset(SDL_CreateTextureFromSurface(&renderer_, line.get()));
+      if (block.texture) SDL_SetTextureBlendMode(block.texture.get(), SDL_BLENDMODE_BLEND);
+      block.w = fit.w;
+      block.h = fit.h;
+      return block;
+    }
+  }
   SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, fit.w, fit.h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!canvas) return block;
   SDL_FillRect(canvas.get(), nullptr, 0);
   const int skip = TTF_FontLineSkip(&font);
   for (std::size_t i = 0; i < fit.lines.size(); ++i) {
     if (fit.lines[i].empty()) continue;
-    SurfacePtr line(
-        TTF_RenderUTF8_Blended(&font, fit.lines[i].c_str(), {layout.r, layout.g, layout.b, 255}));
+    SurfacePtr line(TTF_RenderUTF8_Blended(&font, fit.lines[i].c_str(), color));
     if (!line) continue;
     SDL_SetSurfaceBlendMode(line.get(), SDL_BLENDMODE_NONE);  // copy coverage into alpha
     int x = 0;
