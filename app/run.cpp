@@ -200,6 +200,12 @@ int play(const Options& o, const Game& game) {
     const int signal = take_picture(frontend, o, *signals);
     return signal == 0 ? 0 : 128 + signal;
   }
+  // A benchmark's stopwatch: the first picture's moment, as a line on the descriptor it names.
+  if (const char* fd = std::getenv("YARISMA_FIRST_FRAME_FD"); fd != nullptr && *fd != '\0') {
+    frontend.on_first_frame([fd = std::atoi(fd)] {
+      if (fd >= 0) (void)!::write(fd, "shown\n", 6);
+    });
+  }
   auto audio = std::make_unique<host::sdl::SdlAudio>(engine.log());
   host::sdl::SdlAudio* sound = audio.get();
   engine.set_audio(std::move(audio));

@@ -159,26 +159,34 @@ Idle sample(Child c, double seconds, bool wait_ready, double settle) {
 }
 
 struct Start {
-  double seconds = -1;  // median
+  double seconds = -1;  // median, to the first picture
+  double whole = -1;    // median, to the end of the run: the first picture and the way out
   double peak_mib = -1;
 };
 
+// Each start timed to its "shown" line, the moment its first picture is on screen (the game
+// writes it where YARISMA_FIRST_FRAME_FD says), and to its exit.
 Start starts(const std::vector<std::string>& argv, int runs) {
-  std::vector<double> took;
+  std::vector<double> took, whole;
   long peak = 0;
   for (int i = 0; i < runs; ++i) {
     const auto t0 = Clock::now();
-    Child c = spawn(argv, false);
+    Child c = spawn(argv, true);
     if (c.pid < 0) return {};
+    const bool shown = read_line(c.out) == "shown";
+    const auto t1 = Clock::now();
     int status = 0;
     rusage ru{};
     wait4(c.pid, &status, 0, &ru);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-    took.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
+    close(c.out);
+    if (!shown || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    took.push_back(std::chrono::duration<double>(t1 - t0).count());
+    whole.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
     peak = std::max(peak, ru.ru_maxrss);
   }
   std::sort(took.begin(), took.end());
-  return {took[took.size() / 2], static_cast<double>(peak) / 1024};
+  std::sort(whole.begin(), whole.end());
+  return {took[took.size() / 2], whole[whole.size() / 2], static_cast<double>(peak) / 1024};
 }
 
 // ---- the game, in a child of its own ----------------------------------------------------------
@@ -296,8 +304,15 @@ void row(const std::string& what, double figure, const std::string& unit, double
     std::printf("  %-44s %10s\n", what.c_str(), "n/a");
     return;
   }
-  if (goal >= kNoGoal) {  // a floor, or a figure shown for reading
+  if (goal >= kNoGoal && floor <= 0) {  // a floor, or a figure shown for reading
     std::printf("  %-44s %9.3f %-5s\n", what.c_str(), figure, unit.c_str());
+    return;
+  }
+  if (goal >= kNoGoal) {  // beside its floor, for reading
+    char floor_text[32];
+    std::snprintf(floor_text, sizeof floor_text, "%.3f %s", floor, unit.c_str());
+    std::printf("  %-44s %9.3f %-5s %14s %7.2fx %10s\n", what.c_str(), figure, unit.c_str(),
+                floor_text, figure / floor, "-");
     return;
   }
   const double ratio = floor > 0 ? figure / floor : 0;
@@ -361,7 +376,7 @@ int main(int argc, char** argv) {
     row("idle CPU, audience panel", idle[1].cpu_percent, "%", waiting.cpu_percent, 0.5, false);
     row("idle CPU, loss panel", idle[2].cpu_percent, "%", waiting.cpu_percent, 0.5, false);
     row("wake-ups, waiting-loop floor", waiting.wakeups, "/s", -1, kNoGoal, false);
-    row("wake-ups, question", idle[0].wakeups, "/s", waiting.wakeups, kNoGoal, false);
+    row("wake-ups, question", idle[0].wakeups, "/s", -1, kNoGoal, false);
     row("wake-ups, audience panel", idle[1].wakeups, "/s", waiting.wakeups, 2, false);
     row("wake-ups, loss panel", idle[2].wakeups, "/s", waiting.wakeups, 2, false);
 
@@ -375,8 +390,12 @@ int main(int argc, char** argv) {
     row("CPU per frame, panel", panel_ms, "ms", question_ms, 1.2, true);
 
     const Start floor = starts({FLOORS_EXE, "start"}, runs);
+    setenv("YARISMA_FIRST_FRAME_FD", "1", 1);
     const Start game = starts({YARISMA_EXE, "--frames", "1"}, runs);
+    unsetenv("YARISMA_FIRST_FRAME_FD");
     row("start to first quiz frame", game.seconds * 1e3, "ms", floor.seconds * 1e3, 1.1, true);
+    // The floor leaves its window to the system; the game closes its own, and saves.
+    row("start, first frame and exit", game.whole * 1e3, "ms", floor.whole * 1e3, kNoGoal, false);
     row("peak memory", game.peak_mib, "MiB", floor.peak_mib, 1.3, true);
   }
   if (xvfb > 0) {

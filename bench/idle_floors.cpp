@@ -3,7 +3,8 @@
 // the renderer the game would pick on this machine):
 //   idle_floors wait SECONDS      a window that sleeps in SDL_WaitEvent: what waiting costs
 //   idle_floors redraw SECONDS    20 text textures redrawn and presented at 60 Hz
-//   idle_floors start             a window that draws its text once and exits: start and memory
+//   idle_floors start             a window that draws its text once, says "shown" and exits:
+//                                 start and memory
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
   };
   if (mode == "start") {
     draw();
+    std::puts("shown");  // the moment the benchmark times, as the game tells its own
+    std::fflush(stdout);
     return 0;
   }
   if (mode == "redraw") {

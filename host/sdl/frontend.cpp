@@ -253,6 +253,7 @@ struct Frontend::Impl {
   Uint32 wake_event = 0;
   bool stale = true;  // the window lost its picture or changed size: draw even if nothing changed
   long drawn = 0;
+  std::function<void()> first_shown;   // once the first picture is on screen
   const void* drawn_banner = nullptr;  // the adverts of the picture on screen
   const void* drawn_interstitial = nullptr;
 
@@ -458,7 +459,11 @@ void Frontend::redraw() {
   impl.painter.end_frame();
   impl.engine.picture_drawn();
   impl.stale = false;
-  ++impl.drawn;
+  if (++impl.drawn == 1 && impl.first_shown) impl.first_shown();
+}
+
+void Frontend::on_first_frame(std::function<void()> shown) {
+  impl_->first_shown = std::move(shown);
 }
 
 long Frontend::frames_drawn() const {

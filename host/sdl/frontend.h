@@ -67,6 +67,10 @@ class Frontend {
   void run(long max_frames = 0, const std::function<void()>& once_shown = {},
            double max_seconds = 0);
 
+  // Called once the first picture is on screen, before anything else of that frame's run
+  // (benchmarks time the start by it).
+  void on_first_frame(std::function<void()> shown);
+
   void save_png(const std::string& path);  // draws the current state; StartupError on failure
 
   draw::View window_view() const;  // window coordinates, as events give them, to canvas

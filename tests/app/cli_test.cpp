@@ -86,6 +86,11 @@ TEST(Cli, HelpVersionAndAShortRunSucceed) {
   // The window path, on the off-screen video driver of the test environment.
   const Result window = run("", "--frames 3 --seed 5 --locale tr_TR");
   EXPECT_EQ(window.code, 0) << window.err;
+  EXPECT_EQ(window.out, "");
+  // The benchmark's stopwatch: the first picture, said once.
+  const Result timed = run("YARISMA_FIRST_FRAME_FD=1", "--frames 3 --seed 5");
+  EXPECT_EQ(timed.code, 0) << timed.err;
+  EXPECT_EQ(timed.out, "shown\n");
 }
 
 TEST(Cli, AQuestionFileIsShownAndAPictureWritten) {

@@ -404,6 +404,12 @@ TEST(Fonts, ADesktopWithoutFontsSaysWhatToInstall) {
 
 TEST(Audio, PlaysTheGameClipsAndFallsSilentWithOneLineWithoutADevice) {
   {
+    // Gone while its clips are still being made: the maker stops, nothing waits on it.
+    host::Log log;
+    host::sdl::SdlAudio audio(log);
+    audio.open();
+  }
+  {
     host::Log log;
     host::sdl::SdlAudio audio(log);  // the dummy driver of the test environment
     for (const auto& clip : host::synth::kClips) audio.play({clip.name}, 0.5f);
