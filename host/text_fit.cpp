@@ -66,6 +66,8 @@ class Lines {
   Wrapped out_;
 };
 
+constexpr std::size_t kWholeMeasure = 256;  // bytes: more than any line of the game
+
 // Appends the pieces of a word too wide for a line; the last piece stays open in `line`.
 void break_word(std::string_view word, float max_width, const TextWidth& width, Lines& lines,
                 std::string& line) {
@@ -85,7 +87,11 @@ void break_word(std::string_view word, float max_width, const TextWidth& width, 
 void lay_out_paragraph(std::string_view text, float max_width, const TextWidth& width, bool wrap,
                        Lines& lines) {
   const auto fits = [&](std::string_view s) {
-    return max_width <= 0 || fitting_prefix(s, max_width, width) == s.size();
+    if (max_width <= 0) return true;
+    // A line's worth is measured whole, once; only a longer piece (a word may be megabytes
+    // long) is measured by its prefixes, so that its end is never reached for nothing.
+    if (s.size() <= kWholeMeasure) return width(s) <= max_width;
+    return fitting_prefix(s, max_width, width) == s.size();
   };
   std::string line;
   for (std::size_t pos = 0; pos <= text.size() && !lines.full();) {
