@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <future>
 #include <new>
 #include <optional>
 
@@ -190,10 +189,8 @@ int play(const Options& o, const Game& game) {
   const std::string start = prepare(engine, o, game);
   if (start.empty()) return 2;
 
-  // Looking the font up takes as long as a good part of opening the window: both at once.
-  auto fonts = std::async(std::launch::async, [&o] { return fonts_for(o); });
   host::sdl::Display display{o.width, o.height, o.fullscreen, picture, static_cast<float>(o.dpi)};
-  host::sdl::Frontend frontend(engine, display, [&fonts] { return fonts.get(); });
+  host::sdl::Frontend frontend(engine, display, [&o] { return fonts_for(o); });
   choose_store(engine, o);
   engine.load_scene_now(start);
   if (picture) {

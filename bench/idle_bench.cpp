@@ -164,29 +164,53 @@ struct Start {
   double peak_mib = -1;
 };
 
-// Each start timed to its "shown" line, the moment its first picture is on screen (the game
-// writes it where YARISMA_FIRST_FRAME_FD says), and to its exit.
-Start starts(const std::vector<std::string>& argv, int runs) {
-  std::vector<double> took, whole;
-  long peak = 0;
+// One start timed to its "shown" line, the moment its first picture is on screen (the game
+// writes it where YARISMA_FIRST_FRAME_FD says), and to its exit; false when it failed.
+bool time_start(const std::vector<std::string>& argv, std::vector<double>& shown_at,
+                std::vector<double>& ended_at, long& peak) {
+  const auto t0 = Clock::now();
+  Child c = spawn(argv, true);
+  if (c.pid < 0) return false;
+  const bool shown = read_line(c.out) == "shown";
+  const auto t1 = Clock::now();
+  int status = 0;
+  rusage ru{};
+  wait4(c.pid, &status, 0, &ru);
+  close(c.out);
+  if (!shown || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+  shown_at.push_back(std::chrono::duration<double>(t1 - t0).count());
+  ended_at.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
+  peak = std::max(peak, ru.ru_maxrss);
+  return true;
+}
+
+// The floor's starts and the game's, taken in turn, so that a slow moment of a shared machine
+// falls on both; each after a pause, so that none starts while the display server still clears
+// away the last one's window.
+std::pair<Start, Start> starts(const std::vector<std::string>& floor_argv,
+                               const std::vector<std::string>& game_argv, int runs) {
+  std::vector<double> shown[2], ended[2];
+  long peak[2] = {0, 0};
+  bool ok[2] = {true, true};
+  const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(150)); };
   for (int i = 0; i < runs; ++i) {
-    const auto t0 = Clock::now();
-    Child c = spawn(argv, true);
-    if (c.pid < 0) return {};
-    const bool shown = read_line(c.out) == "shown";
-    const auto t1 = Clock::now();
-    int status = 0;
-    rusage ru{};
-    wait4(c.pid, &status, 0, &ru);
-    close(c.out);
-    if (!shown || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-    took.push_back(std::chrono::duration<double>(t1 - t0).count());
-    whole.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
-    peak = std::max(peak, ru.ru_maxrss);
+    pause();
+    ok[0] = ok[0] && time_start(floor_argv, shown[0], ended[0], peak[0]);
+    pause();
+    setenv("YARISMA_FIRST_FRAME_FD", "1", 1);
+    ok[1] = ok[1] && time_start(game_argv, shown[1], ended[1], peak[1]);
+    unsetenv("YARISMA_FIRST_FRAME_FD");
   }
-  std::sort(took.begin(), took.end());
-  std::sort(whole.begin(), whole.end());
-  return {took[took.size() / 2], whole[whole.size() / 2], static_cast<double>(peak) / 1024};
+  Start result[2];
+  for (int k = 0; k < 2; ++k) {
+    if (!ok[k]) continue;
+    auto median = [](std::vector<double> v) {
+      std::sort(v.begin(), v.end());
+      return v[v.size() / 2];
+    };
+    result[k] = {median(shown[k]), median(ended[k]), static_cast<double>(peak[k]) / 1024};
+  }
+  return {result[0], result[1]};
 }
 
 // ---- the game, in a child of its own ----------------------------------------------------------
@@ -389,10 +413,7 @@ int main(int argc, char** argv) {
     row("CPU per frame, question", question_ms, "ms", -1, 1.0, false);
     row("CPU per frame, panel", panel_ms, "ms", question_ms, 1.2, true);
 
-    const Start floor = starts({FLOORS_EXE, "start"}, runs);
-    setenv("YARISMA_FIRST_FRAME_FD", "1", 1);
-    const Start game = starts({YARISMA_EXE, "--frames", "1"}, runs);
-    unsetenv("YARISMA_FIRST_FRAME_FD");
+    const auto [floor, game] = starts({FLOORS_EXE, "start"}, {YARISMA_EXE, "--frames", "1"}, runs);
     row("start to first quiz frame", game.seconds * 1e3, "ms", floor.seconds * 1e3, 1.1, true);
     // The floor leaves its window to the system; the game closes its own, and saves.
     row("start, first frame and exit", game.whole * 1e3, "ms", floor.whole * 1e3, kNoGoal, false);

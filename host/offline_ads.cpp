@@ -30,8 +30,7 @@ std::weak_ptr<Ad> find_made(std::vector<std::weak_ptr<Ad>>& made, const Ad& ad) 
 
 }  // namespace
 
-OfflineAdNetwork::OfflineAdNetwork(std::chrono::milliseconds delay)
-    : delay_(delay), worker_(kWorker ? std::thread([this] { run_worker(); }) : std::thread()) {}
+OfflineAdNetwork::OfflineAdNetwork(std::chrono::milliseconds delay) : delay_(delay) {}
 
 OfflineAdNetwork::~OfflineAdNetwork() {
   {
@@ -135,6 +134,10 @@ void OfflineAdNetwork::set_on_change(std::function<void()> wake) {
 }
 
 void OfflineAdNetwork::post(std::function<void()> run) {
+  // The worker starts with the first job, not with the network: a thread already running
+  // when the window's video starts makes that start a good part slower.
+  if (kWorker)
+    std::call_once(worker_started_, [this] { worker_ = std::thread([this] { run_worker(); }); });
   {
     std::lock_guard lock(mutex_);
     jobs_.push_back({Clock::now() + delay_, std::move(run)});

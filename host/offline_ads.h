@@ -71,7 +71,8 @@ class OfflineAdNetwork final : public AdNetwork {
   std::function<void()> wake_front_end_;
   std::deque<long> timers_;  // pending page timers, where there is no worker
 
-  std::thread worker_;  // last, so it starts after everything it reads
+  std::once_flag worker_started_;
+  std::thread worker_;  // from the first job on
 };
 
 }  // namespace host

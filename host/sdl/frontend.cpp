@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <future>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -207,8 +208,11 @@ struct Frontend::Impl {
   Impl(Engine& e, const Display& d, const std::function<FontFiles()>& f)
       : engine(e),
         subsystems(d.offscreen),
+        // Looked up while the window opens, not while SDL starts: both read many small files,
+        // and at the same time each slows the other more than it gains.
+        looking(std::async(std::launch::async, f)),
         target(open_target(d)),
-        files(f()),
+        files(looking.get()),
         fonts(files),
         painter(*target.renderer, fonts),
         house_text(e.ads().house_text()),
@@ -240,6 +244,7 @@ struct Frontend::Impl {
 
   Engine& engine;
   Subsystems subsystems;
+  std::future<FontFiles> looking;  // the font lookup, until `files` has it
   Target target;
   FontFiles files;
   Fonts fonts;

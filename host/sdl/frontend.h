@@ -34,8 +34,8 @@ class TextCache;
 
 class Frontend {
  public:
-  // StartupError when there is no display or the font cannot be used. `fonts` is asked once
-  // the window is up, so that a slow font lookup on another thread can overlap opening it.
+  // StartupError when there is no display or the font cannot be used. `fonts` is called on a
+  // thread of its own while the window opens, so that a slow font lookup overlaps opening it.
   Frontend(Engine& engine, const Display& display, const std::function<FontFiles()>& fonts);
   ~Frontend();
   Frontend(const Frontend&) = delete;
