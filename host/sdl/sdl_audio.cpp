@@ -105,14 +105,14 @@ class ClipMaker {
     return std::nullopt;
   }
   void make() {
-    // An answer, its verdict and the last seconds' ticks before the rest, and the longest last.
+    // An answer, its verdict and the last seconds' ticks before the rest.
     static constexpr std::string_view kFirst[] = {"kilit", "alkis1", "ahh", "sure_doldu", "tik"};
-    std::vector<std::size_t> order;
-    for (std::string_view name : kFirst) order.push_back(*index_of(name));
-    for (std::size_t i = 0; i < synth::kClips.size(); ++i) {
-      if (std::find(order.begin(), order.end(), i) == order.end()) order.push_back(i);
-    }
     try {
+      std::vector<std::size_t> order;
+      for (std::string_view name : kFirst) order.push_back(*index_of(name));
+      for (std::size_t i = 0; i < synth::kClips.size(); ++i) {
+        if (std::find(order.begin(), order.end(), i) == order.end()) order.push_back(i);
+      }
       for (std::size_t i : order) {
         if (cancel_) return;
         auto clip = std::make_shared<const PcmMixer::Samples>(synth::kClips[i].make(synth::kRate));
