@@ -15,10 +15,8 @@ SDL_Color sdl_color(Color c) {
   return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
+using draw::covers_canvas;
 using draw::drawable;
-using draw::kAdGold;
-using draw::kAdInk;
-using draw::kAdPaper;
 using draw::kCover;
 using draw::kMaxRadius;
 using draw::kStageBottom;
@@ -146,16 +144,6 @@ void Painter::lost_textures() {
 }
 
 namespace {
-
-// Whether the object paints the whole canvas opaquely, as a scene's backdrop does.
-bool covers_canvas(Object& o, const Viewport& v) {
-  if (!o.has_rect()) return false;
-  auto image = o.get<Image>();
-  if (!image || image->color().a < 1 || image->shape() != Shape::Rectangle) return false;
-  if (image->fill_direction() != FillDirection::None && image->fill() < 1) return false;
-  const Rect r = o.rect().world_rect();
-  return r.x <= 0 && r.y <= 0 && r.x + r.w >= v.width && r.y + r.h >= v.height;
-}
 
 // A translucent rectangle over the whole canvas: the dim behind a modal panel.
 bool is_veil(Object& o, const Viewport& v) {
@@ -310,14 +298,11 @@ void Painter::draw_image(const Image& image, Rect world, float scale) {
 void Painter::draw_box(Rect canvas_rect, Shape shape, Color color, Color outline,
                        float outline_width) {
   Image look;
-  look.set_shape(shape);
-  look.set_color(color);
-  look.set_outline(outline);
-  look.set_outline_width(outline_width);
+  draw::dress_box(look, shape, color, outline, outline_width);
   draw_image(look, canvas_rect, 1);
 }
 
-void Painter::draw_text(Rect world, float scale, const Text& t) {
+void Painter::draw_text(Rect world, float scale, const draw::TextLook& t) {
   const Rect r = view_.to_window(world);
   if (t.text.empty() || t.color.a <= 0 || !(scale > 0) || !drawable(r)) return;
   // Laid out at the object's own size: a pulsing scale reuses the same texture, drawn scaled.
@@ -387,14 +372,19 @@ void Painter::ring(const draw::Polygon& outer, const draw::Polygon& inner, Color
                      indices_.data(), static_cast<int>(indices_.size()));
 }
 
+void Painter::draw_chrome(const std::vector<draw::ChromeItem>& items) {
+  draw::paint_chrome(
+      items,
+      [this](Rect r, Shape shape, Color fill, Color outline, float width) {
+        draw_box(r, shape, fill, outline, width);
+      },
+      [this](Rect world, float scale, const draw::TextLook& look) {
+        draw_text(world, scale, look);
+      });
+}
+
 void Painter::draw_banner(const BannerView& banner, std::string_view house_text) {
-  const Rect r = banner_rect(banner.size(), viewport_);
-  draw_box(r, Shape::Rounded, kAdPaper, kAdGold, 2);
-  const Rect tag{r.x + 6, r.y + 8, 72, r.h - 16};
-  draw_box(tag, Shape::Rounded, kAdGold, colors::clear, 0);
-  draw_text(tag, 1, {kAdvertTag, 14, kAdInk, true, Align::Center, true, 12});
-  draw_text({tag.x + tag.w + 6, r.y + 3, r.w - tag.w - 18, r.h - 6}, 1,
-            {house_text, 17, kAdInk, false, Align::Left, true, 12});
+  draw_chrome(draw::banner_chrome(banner.size(), house_text, viewport_));
 }
 
 void Painter::draw_interstitial(std::string_view house_text) {
@@ -403,20 +393,7 @@ void Painter::draw_interstitial(std::string_view house_text) {
   const SDL_Color c = sdl_color(kCover);
   SDL_SetRenderDrawColor(&renderer_, c.r, c.g, c.b, 255);
   SDL_RenderClear(&renderer_);
-  const float w = viewport_.width, h = viewport_.height;
-  const Rect tag{24, 28, 150, 48};
-  draw_box(tag, Shape::Rounded, kAdGold, colors::clear, 0);
-  draw_text(tag, 1, {kAdvertTag, 26, kAdInk, true});
-  const float box_w = std::min(1000.0f, w - 48), box_h = std::min(300.0f, h * 0.45f);
-  const Rect box{(w - box_w) / 2, (h - box_h) / 2, box_w, box_h};
-  draw_box(box, Shape::Hexagon, kAdInk, kAdGold, 4);
-  draw_text({box.x + box_h * 0.3f, box.y + 16, box_w - box_h * 0.6f, box_h - 32}, 1,
-            {house_text, 48, colors::white, true, Align::Center, true, 16});
-  draw_text({24, box.y + box_h + 24, w - 48, 56}, 1,
-            {"Kapatmak için X’e dokunun", 24, kAdPaper, false, Align::Center, true, 14});
-  const Rect close = interstitial_close(viewport_);
-  draw_box(close, Shape::Rounded, kAdInk, colors::white, 3);
-  draw_text(close, 1, {"X", 40, colors::white, true});
+  draw_chrome(draw::interstitial_chrome(house_text, viewport_));
 }
 
 }  // namespace host::sdl

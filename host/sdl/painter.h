@@ -12,6 +12,7 @@
 
 #include "host/ads.h"
 #include "host/draw/chrome.h"
+#include "host/draw/scene_paint.h"
 #include "host/draw/shapes.h"
 #include "host/draw/view.h"
 #include "host/engine.h"
@@ -46,19 +47,11 @@ class Painter {
   TextCache& text() { return text_; }
 
  private:
-  struct Text {
-    std::string_view text;
-    float size;
-    Color color;
-    bool bold = false;
-    Align align = Align::Center;
-    bool wrap = true;
-    float min_size = 0;  // 0: as `size`
-  };
   void draw_object(Object& object);  // its own image and text; the walk reaches its children
   void draw_image(const Image& image, Rect world, float scale);
   void draw_box(Rect canvas_rect, Shape shape, Color color, Color outline, float outline_width);
-  void draw_text(Rect world, float scale, const Text& text);
+  void draw_text(Rect world, float scale, const draw::TextLook& text);
+  void draw_chrome(const std::vector<draw::ChromeItem>& items);
   void fill(const draw::Polygon& p, Color color);
   void fill_rect(const SDL_Rect& r);  // what no box drawn later covers
   void fill_uncovered(const SDL_Rect& r, std::size_t from_cover);

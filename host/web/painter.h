@@ -11,15 +11,33 @@
 #include <vector>
 
 #include "host/ads.h"
+#include "host/draw/chrome.h"
 #include "host/draw/pixel_fit.h"
+#include "host/draw/scene_paint.h"
 #include "host/draw/view.h"
 #include "host/engine.h"
 #include "host/image.h"
 #include "host/label.h"
 #include "host/viewport.h"
-#include "host/web/scene_paint.h"
 
 namespace host::web {
+
+// What every painter shares: the stage's and the adverts' colours and places, the drawing order.
+using draw::banner_chrome;
+using draw::banner_rect;
+using draw::ChromeItem;
+using draw::drawable;
+using draw::dress_box;
+using draw::interstitial_chrome;
+using draw::interstitial_close;
+using draw::kCover;
+using draw::kMaxRadius;
+using draw::kStageBottom;
+using draw::kStageTop;
+using draw::paint_chrome;
+using draw::paint_scene;
+using draw::TextLook;
+using draw::whole_pixels;
 
 class Painter {
  public:

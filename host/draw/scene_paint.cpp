@@ -1,15 +1,11 @@
-#include "host/web/scene_paint.h"
+#include "host/draw/scene_paint.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace host::web {
+namespace host::draw {
 
 namespace {
-
-using draw::kAdGold;
-using draw::kAdInk;
-using draw::kAdPaper;
 
 ChromeItem box(Rect r, Shape shape, Color fill, Color outline = colors::clear, float width = 0,
                TextLook text = {{}, 0, colors::white}) {
@@ -65,4 +61,4 @@ std::vector<ChromeItem> interstitial_chrome(std::string_view house_text, const V
   };
 }
 
-}  // namespace host::web
+}  // namespace host::draw

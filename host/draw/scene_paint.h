@@ -1,7 +1,6 @@
 #pragma once
-// What the browser paints, as the window paints it (host/sdl/painter.cpp): the scene's drawing
-// order, the stage behind it, and the house adverts' chrome as boxes and texts on the canvas
-// (in dp, the engine's viewport). Keep the two in step.
+// What every painting front-end paints alike: the scene's drawing order, the stage behind it, and
+// the house adverts' chrome as boxes and texts on the canvas (in dp, the engine's viewport).
 
 #include <string_view>
 #include <vector>
@@ -14,17 +13,7 @@
 #include "host/label.h"
 #include "host/viewport.h"
 
-namespace host::web {
-
-// The stage's and the adverts' colours and places, the same in every painter.
-using draw::banner_rect;
-using draw::drawable;
-using draw::interstitial_close;
-using draw::kCover;
-using draw::kMaxRadius;
-using draw::kStageBottom;
-using draw::kStageTop;
-using draw::whole_pixels;
+namespace host::draw {
 
 // How a text is drawn: a label's look, or a piece of chrome's.
 struct TextLook {
@@ -93,4 +82,4 @@ void paint_chrome(const std::vector<ChromeItem>& items, DrawBox&& box, DrawText&
   }
 }
 
-}  // namespace host::web
+}  // namespace host::draw
