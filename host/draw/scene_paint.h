@@ -32,29 +32,41 @@ void dress_box(Image& look, Shape shape, Color fill, Color outline, float outlin
 bool covers_canvas(Object& o, const Viewport& v);
 
 // The scene in drawing order: the stage (unless the first root that draws hides it anyway),
-// then every shown object's image and label, children after parents, later siblings above
-// earlier ones. stage(); image(const Image&, Rect world, float scale);
-// text(Rect world, float scale, const TextLook&).
-template <class Stage, class DrawImage, class DrawText>
-void paint_scene(Engine& engine, Stage&& stage, DrawImage&& image, DrawText&& text) {
+// then every shown object, children after parents, later siblings above earlier ones.
+// stage(); visit(Object&).
+template <class Stage, class Visit>
+void walk_scene(Engine& engine, Stage&& stage, Visit&& visit) {
   bool first = true;
   engine.for_each_shown([&](Object& o) {
     if (first && o.parent() == nullptr && o.has_rect()) {
       if (!covers_canvas(o, engine.viewport())) stage();
       first = false;
     }
-    if (!o.has_rect()) return;
-    const RectTransform& rect = o.rect();
-    const Rect world = rect.world_rect();
-    const float scale = rect.world_scale();
-    if (auto look = o.get<Image>()) image(*look, world, scale);
-    if (auto label = o.get<Label>()) {
-      text(world, scale,
-           TextLook{label->text(), label->size(), label->color(), label->bold(), label->align(),
-                    label->wrap(), label->min_size()});
-    }
+    visit(o);
   });
   if (first) stage();  // nothing drawn
+}
+
+// Each object's image, then its label, in that order. image(const Image&, Rect world, float
+// scale); text(Rect world, float scale, const TextLook&).
+template <class DrawImage, class DrawText>
+void paint_object(Object& o, DrawImage&& image, DrawText&& text) {
+  if (!o.has_rect()) return;
+  const RectTransform& rect = o.rect();
+  const Rect world = rect.world_rect();
+  const float scale = rect.world_scale();
+  if (auto look = o.get<Image>()) image(*look, world, scale);
+  if (auto label = o.get<Label>()) {
+    text(world, scale,
+         TextLook{label->text(), label->size(), label->color(), label->bold(), label->align(),
+                  label->wrap(), label->min_size()});
+  }
+}
+
+// The scene painted: walk_scene() with paint_object() for each object.
+template <class Stage, class DrawImage, class DrawText>
+void paint_scene(Engine& engine, Stage&& stage, DrawImage&& image, DrawText&& text) {
+  walk_scene(engine, stage, [&](Object& o) { paint_object(o, image, text); });
 }
 
 // A box (drawn when it has a colour or an outline), then its text (when it has one).

@@ -15,7 +15,6 @@ SDL_Color sdl_color(Color c) {
   return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
-using draw::covers_canvas;
 using draw::drawable;
 using draw::kCover;
 using draw::kMaxRadius;
@@ -234,50 +233,43 @@ void Painter::draw_scene(Engine& engine) {
     below_[k] = above;
   }
   tint_ = below_.empty() ? Tint{} : below_.front();
-  std::size_t next_veil = 0;
-  bool first = true;
-  for (std::size_t i = 0; i < shown_.size(); ++i) {
-    Object& o = *shown_[i];
-    // The stage under everything, unless the first root that draws hides it anyway.
-    if (first && o.parent() == nullptr && o.has_rect()) {
-      if (!covers_canvas(o, viewport_)) draw_stage();
-      first = false;
-    }
-    if (next_veil < veils_.size() && veils_[next_veil] == &o) {
-      ++next_veil;
-      tint_ = next_veil < below_.size() ? below_[next_veil] : Tint{};
-    }
-    drawing_ = i;
-    if (!hidden_[i]) draw_object(o);
-  }
-  covers_.clear();          // adverts lie above every box
-  if (first) draw_stage();  // nothing drawn
-  tint_ = {};               // adverts lie above every veil
+  std::size_t next_veil = 0, i = 0;  // the walk is shown_'s order
+  draw::walk_scene(
+      engine, [this] { draw_stage(); },
+      [&](Object& o) {
+        if (next_veil < veils_.size() && veils_[next_veil] == &o) {
+          ++next_veil;
+          tint_ = next_veil < below_.size() ? below_[next_veil] : Tint{};
+        }
+        drawing_ = i;
+        if (!hidden_[i]) draw_object(o);
+        ++i;
+      });
+  covers_.clear();  // adverts lie above every box
+  tint_ = {};       // and above every veil
 }
 
 void Painter::draw_object(Object& object) {
-  if (!object.has_rect()) return;
-  const RectTransform& rect = object.rect();
-  const Rect world = rect.world_rect();
-  if (clip_) {
+  if (clip_ && object.has_rect()) {
     // Outside the part drawn again: the picture there is already right.
-    const Rect r = view_.to_window(world);
+    const Rect r = view_.to_window(object.rect().world_rect());
     const auto& c = *clip_;
     if (r.x >= static_cast<float>(c.x + c.w) || r.y >= static_cast<float>(c.y + c.h) ||
         r.x + r.w <= static_cast<float>(c.x) || r.y + r.h <= static_cast<float>(c.y)) {
       return;
     }
   }
-  const float scale = rect.world_scale();
-  auto image = object.get<Image>();
+  // A veil's own image is not drawn: what lies under it is drawn in its tint instead.
   const bool veil =
       !veils_.empty() && std::find(veils_.begin(), veils_.end(), &object) != veils_.end();
-  if (image && !veil) draw_image(*image, world, scale);
-  if (auto label = object.get<Label>()) {
-    draw_text(world, scale,
-              {label->text(), label->size(), label->color(), label->bold(), label->align(),
-               label->wrap(), label->min_size()});
-  }
+  draw::paint_object(
+      object,
+      [&](const Image& image, Rect world, float scale) {
+        if (!veil) draw_image(image, world, scale);
+      },
+      [this](Rect world, float scale, const draw::TextLook& look) {
+        draw_text(world, scale, look);
+      });
 }
 
 void Painter::draw_image(const Image& image, Rect world, float scale) {
