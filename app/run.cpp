@@ -49,10 +49,11 @@ host::sdl::FontFiles fonts_for(const Options& o) {
 
 // Fixed frames: the same command draws the same picture. The signal that stopped it, or 0 once
 // the picture is written.
-int take_picture(host::sdl::Frontend& frontend, const Options& o,
+int take_picture(host::sdl::Frontend& frontend, host::OfflineAdNetwork& ads, const Options& o,
                  const host::StopSignals& signals) {
   for (long frame = 1; frame <= o.frames; ++frame) {
     if (const int signal = signals.caught()) return signal;
+    ads.deliver_due();
     for (const auto& press : o.presses) {
       if (press.frame == frame) frontend.press_key(press.key);
     }
@@ -181,10 +182,14 @@ int play(const Options& o, const Game& game) {
   // Before SDL starts: it leaves the handlers of signals that already have one alone.
   std::optional<host::StopSignals> signals;
   if (picture) signals.emplace();
-  // House adverts arrive at once in a picture, which shows what a player sees after a moment.
-  host::Engine engine(picture
-                          ? std::make_unique<host::OfflineAdNetwork>(std::chrono::milliseconds(0))
-                          : std::make_unique<host::OfflineAdNetwork>());
+  // House adverts arrive at once in a picture, which shows what a player sees after a moment,
+  // and before the frame after their request, so that the same command draws the same picture.
+  auto network = picture
+                     ? std::make_unique<host::OfflineAdNetwork>(
+                           std::chrono::milliseconds(0), host::OfflineAdNetwork::Delivery::Caller)
+                     : std::make_unique<host::OfflineAdNetwork>();
+  host::OfflineAdNetwork& ads = *network;
+  host::Engine engine(std::move(network));
   engine.log().set_sink([](const host::LogLine& line) { say(line.text); });
   const std::string start = prepare(engine, o, game);
   if (start.empty()) return 2;
@@ -194,7 +199,7 @@ int play(const Options& o, const Game& game) {
   choose_store(engine, o);
   engine.load_scene_now(start);
   if (picture) {
-    const int signal = take_picture(frontend, o, *signals);
+    const int signal = take_picture(frontend, ads, o, *signals);
     return signal == 0 ? 0 : 128 + signal;
   }
   // A benchmark's stopwatch: the first picture's moment, as a line on the descriptor it names.

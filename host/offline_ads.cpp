@@ -30,7 +30,8 @@ std::weak_ptr<Ad> find_made(std::vector<std::weak_ptr<Ad>>& made, const Ad& ad) 
 
 }  // namespace
 
-OfflineAdNetwork::OfflineAdNetwork(std::chrono::milliseconds delay) : delay_(delay) {}
+OfflineAdNetwork::OfflineAdNetwork(std::chrono::milliseconds delay, Delivery delivery)
+    : delay_(delay), delivery_(delivery) {}
 
 OfflineAdNetwork::~OfflineAdNetwork() {
   {
@@ -136,16 +137,38 @@ void OfflineAdNetwork::set_on_change(std::function<void()> wake) {
 void OfflineAdNetwork::post(std::function<void()> run) {
   // The worker starts with the first job, not with the network: a thread already running
   // when the window's video starts makes that start a good part slower.
-  if (kWorker)
+  if (kWorker && delivery_ == Delivery::Worker) {
     std::call_once(worker_started_, [this] { worker_ = std::thread([this] { run_worker(); }); });
+  }
   {
     std::lock_guard lock(mutex_);
     jobs_.push_back({Clock::now() + delay_, std::move(run)});
   }
   wake_.notify_all();
 #ifdef YARISMA_NO_THREADS
-  timers_.push_back(emscripten_set_timeout(on_timer, static_cast<double>(delay_.count()), this));
+  if (delivery_ == Delivery::Worker) {
+    timers_.push_back(emscripten_set_timeout(on_timer, static_cast<double>(delay_.count()), this));
+  }
 #endif
+}
+
+std::size_t OfflineAdNetwork::deliver_due() {
+  // Only what was due when called: a job that posts another (a load that fails and tries again)
+  // leaves it for the next call rather than running on for ever.
+  const auto now = Clock::now();
+  std::size_t ran = 0;
+  for (;;) {
+    std::unique_lock lock(mutex_);
+    if (jobs_.empty() || jobs_.front().due > now) break;
+    auto job = std::move(jobs_.front());
+    jobs_.pop_front();
+    auto wake = wake_front_end_;
+    lock.unlock();  // the job may call back into the network
+    job.run();
+    ++ran;
+    if (wake) wake();
+  }
+  return ran;
 }
 
 void OfflineAdNetwork::on_timer(void* network) {

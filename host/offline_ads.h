@@ -22,12 +22,20 @@ namespace host {
 
 class OfflineAdNetwork final : public AdNetwork {
  public:
-  explicit OfflineAdNetwork(std::chrono::milliseconds delay = std::chrono::milliseconds(1500));
+  // Who runs the loads once due: the network's own worker, or its owner by deliver_due() (a
+  // picture of fixed frames, which must show the same adverts however busy the machine is).
+  enum class Delivery { Worker, Caller };
+
+  explicit OfflineAdNetwork(std::chrono::milliseconds delay = std::chrono::milliseconds(1500),
+                            Delivery delivery = Delivery::Worker);
   ~OfflineAdNetwork() override;  // joins the worker; loads still pending never arrive
   OfflineAdNetwork(const OfflineAdNetwork&) = delete;
   OfflineAdNetwork& operator=(const OfflineAdNetwork&) = delete;
 
   void set_fail(bool fail) { fail_.store(fail); }  // while set, loads that come due are dropped
+  // With Delivery::Caller: runs every job due by now on this thread, in order; what they post
+  // waits for the next call. The count run.
+  std::size_t deliver_due();
 
   // on_complete runs on the worker thread, after the delay.
   void initialize(std::function<void(InitializationStatus)> on_complete) override;
@@ -59,6 +67,7 @@ class OfflineAdNetwork final : public AdNetwork {
   static void on_timer(void* network);
 
   const std::chrono::milliseconds delay_;
+  const Delivery delivery_;
   std::atomic<bool> fail_{false};
 
   std::mutex mutex_;  // guards everything below but the thread

@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 #include <thread>
+#include <vector>
 
 #include "host/offline_ads.h"
 #include "tests/support/fake_ads.h"
@@ -59,6 +60,28 @@ TEST(OfflineAdNetworkTest, InterstitialArrivesAfterTheDelay) {
 
   ASSERT_TRUE(eventually([&] { return network.is_loaded(*ad); }));
   EXPECT_GE(Clock::now() - start, kDelay);
+}
+
+TEST(OfflineAdNetworkTest, DeliveredByTheCallerOnlyWhenItAsksOnItsThreadInOrder) {
+  OfflineAdNetwork network(0ms, OfflineAdNetwork::Delivery::Caller);
+  auto first = network.make_interstitial("ara");
+  auto second = network.make_interstitial("ara");
+  network.load(*first, network.build_request());
+  std::this_thread::sleep_for(30ms);  // long past due: nothing else may bring it
+  EXPECT_FALSE(network.is_loaded(*first));
+
+  std::vector<std::thread::id> ran_on;
+  network.initialize([&](InitializationStatus) {
+    ran_on.push_back(std::this_thread::get_id());
+    network.load(*second, network.build_request());  // posted by a job: the next call's
+  });
+  EXPECT_EQ(network.deliver_due(), 2u);
+  EXPECT_TRUE(network.is_loaded(*first));
+  EXPECT_FALSE(network.is_loaded(*second));
+  EXPECT_EQ(ran_on, std::vector<std::thread::id>{std::this_thread::get_id()});
+  EXPECT_EQ(network.deliver_due(), 1u);
+  EXPECT_TRUE(network.is_loaded(*second));
+  EXPECT_EQ(network.deliver_due(), 0u);
 }
 
 TEST(OfflineAdNetworkTest, InitializeCallsBackOnTheWorkerThread) {
