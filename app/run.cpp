@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
 #include <optional>
+#include <string_view>
 
 #include "host/engine.h"
 #include "host/offline_ads.h"
@@ -203,10 +205,14 @@ int play(const Options& o, const Game& game) {
     return signal == 0 ? 0 : 128 + signal;
   }
   // A benchmark's stopwatch: the first picture's moment, as a line on the descriptor it names.
-  if (const char* fd = std::getenv("YARISMA_FIRST_FRAME_FD"); fd != nullptr && *fd != '\0') {
-    frontend.on_first_frame([fd = std::atoi(fd)] {
-      if (fd >= 0) (void)!::write(fd, "shown\n", 6);
-    });
+  // Only a whole number names one: anything else says nothing anywhere.
+  if (const char* named = std::getenv("YARISMA_FIRST_FRAME_FD"); named != nullptr) {
+    const std::string_view text(named);
+    int fd = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), fd);
+    if (error == std::errc() && end == text.data() + text.size() && fd >= 0) {
+      frontend.on_first_frame([fd] { (void)!::write(fd, "shown\n", 6); });
+    }
   }
   auto audio = std::make_unique<host::sdl::SdlAudio>(engine.log());
   host::sdl::SdlAudio* sound = audio.get();

@@ -91,6 +91,12 @@ TEST(Cli, HelpVersionAndAShortRunSucceed) {
   const Result timed = run("YARISMA_FIRST_FRAME_FD=1", "--frames 3 --seed 5");
   EXPECT_EQ(timed.code, 0) << timed.err;
   EXPECT_EQ(timed.out, "shown\n");
+  for (const char* not_a_descriptor : {"one", "1x", "-1", ""}) {
+    const Result quiet =
+        run(std::string("YARISMA_FIRST_FRAME_FD='") + not_a_descriptor + "'", "--frames 2");
+    EXPECT_EQ(quiet.code, 0) << quiet.err;
+    EXPECT_EQ(quiet.out, "") << not_a_descriptor;
+  }
 }
 
 TEST(Cli, AQuestionFileIsShownAndAPictureWritten) {
