@@ -133,7 +133,9 @@ class Painter {
       }
     }
     if (!(image.outline().a > 0) || !(image.outline_width() > 0)) return cells;
-    return frame(cells, image.shape(), image.outline(), clip);
+    // A frame goes round what shows: a box whose last row falls on its parent's frame (a
+    // panel's padding is less than a cell) is drawn a row shorter, not cut open.
+    return frame(shown.empty() ? cells : shown, image.shape(), image.outline(), clip);
   }
 
   CellRect frame(const CellRect& cells, Shape shape, Color outline, const CellRect& clip) {

@@ -89,6 +89,17 @@ TEST(Painter, FramesDrawTopAndBottomOnlyWhenRowsStayInside) {
   }
 }
 
+TEST(Painter, ABoxOnItsParentsLastRowIsFramedInTheRowsThatShow) {
+  // A panel's padding is less than a cell: its button's last row falls on the panel's frame.
+  const auto screen = render([&](host::Scene& s) {
+    auto& panel = box(s, stage(s), cells(1, 1, 14, 6), Shape::Rounded);
+    box(s, panel, cells(2, 3, 8, 3), Shape::Rounded);  // rows 4 to 6, the last the frame's
+  });
+  EXPECT_EQ(span(screen, 4, 3, 8), "╭      ╮");
+  EXPECT_EQ(span(screen, 5, 3, 8), "╰      ╯");
+  EXPECT_EQ(span(screen, 6, 1, 14), "╰────────────╯");  // the panel's own frame, whole
+}
+
 TEST(Painter, MarksAreOneGlyphInTheMiddleNotFilledCells) {
   // Filled cells would show a block where the window shows a cone or a cross-out bar.
   const struct {
