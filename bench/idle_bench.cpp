@@ -58,9 +58,25 @@ using Clock = std::chrono::steady_clock;
 // ---- a child process and its counters in /proc ----------------------------------------------
 
 struct Usage {
-  double cpu = 0;                 // seconds, all threads
+  double cpu = 0;                 // seconds, all threads, in the kernel's ticks (10 ms)
+  std::map<long, double> on_cpu;  // seconds by thread, to the nanosecond (schedstat)
   std::map<long, long> switches;  // context switches by thread: each one a wake-up
 };
+
+// CPU seconds between two samples. Ticks are too coarse for a short window of an idle game
+// (one tick in 2 s is 0.5 %), so each thread's own nanoseconds are summed; when a thread ended
+// meanwhile, only the process's ticks still hold its share.
+double cpu_between(const Usage& a, const Usage& b) {
+  double sum = 0;
+  for (const auto& [tid, seconds] : a.on_cpu) {
+    if (b.on_cpu.find(tid) == b.on_cpu.end()) return b.cpu - a.cpu;
+  }
+  for (const auto& [tid, seconds] : b.on_cpu) {
+    auto before = a.on_cpu.find(tid);
+    sum += seconds - (before != a.on_cpu.end() ? before->second : 0);
+  }
+  return a.on_cpu.empty() ? b.cpu - a.cpu : sum;
+}
 
 // Wake-ups between two samples; a thread that ended meanwhile (the sound device closing for a
 // rest) takes its own with it.
@@ -87,8 +103,11 @@ Usage usage_of(pid_t pid) {
   std::error_code error;
   for (const auto& task :
        std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+    const long tid = std::stol(task.path().filename().string());
+    std::ifstream schedstat(task.path() / "schedstat");
+    if (double ns = 0; schedstat >> ns) u.on_cpu[tid] = ns * 1e-9;
     std::ifstream status(task.path() / "status");
-    long& count = u.switches[std::stol(task.path().filename().string())];
+    long& count = u.switches[tid];
     for (std::string line; std::getline(status, line);) {
       if (line.find("ctxt_switches:") != std::string::npos) {
         count += std::stol(line.substr(line.find(':') + 1));
@@ -153,7 +172,7 @@ Idle sample(Child c, double seconds, bool wait_ready, double settle) {
   kill(c.pid, SIGKILL);
   waitpid(c.pid, nullptr, 0);
   if (c.out >= 0) close(c.out);
-  r.cpu_percent = 100 * (b.cpu - a.cpu) / took;
+  r.cpu_percent = 100 * cpu_between(a, b) / took;
   r.wakeups = static_cast<double>(wakeups_between(a, b)) / took;
   return r;
 }
