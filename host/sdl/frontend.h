@@ -48,10 +48,9 @@ class Frontend {
   // went, or the window needs its picture again.
   void frame(float real_seconds);
   void redraw();  // draws and presents now, changed or not
-  // Sleeps in SDL's event wait, handling events, until the engine has a frame due, input asks
-  // for one or the picture must be drawn again, but at least `after_seconds`. Returns the
-  // seconds it waited.
-  // Returns after `at_most` seconds whatever comes.
+  // Sleeps (in SDL's event wait, or on its own where that would only poll), handling events,
+  // until the engine has a frame due, input asks for one or the picture must be drawn again,
+  // but at least `after_seconds` and at most `at_most`. Returns the seconds it waited.
   double wait_for_next_frame(double after_seconds = 0,
                              double at_most = std::numeric_limits<double>::infinity());
   bool paused() const;  // an interstitial is shown, the app is hidden, or the engine is paused

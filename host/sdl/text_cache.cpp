@@ -8,6 +8,30 @@
 
 namespace host::sdl {
 
+namespace {
+
+// The lines on a clear canvas of the fitted size, each where its alignment puts it.
+SurfacePtr compose(TTF_Font& font, const draw::Fitted& fit, Align align, SDL_Color color) {
+  SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, fit.w, fit.h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!canvas) return canvas;
+  SDL_FillRect(canvas.get(), nullptr, 0);
+  const int skip = TTF_FontLineSkip(&font);
+  for (std::size_t i = 0; i < fit.lines.size(); ++i) {
+    if (fit.lines[i].empty()) continue;
+    SurfacePtr line(TTF_RenderUTF8_Blended(&font, fit.lines[i].c_str(), color));
+    if (!line) continue;
+    SDL_SetSurfaceBlendMode(line.get(), SDL_BLENDMODE_NONE);  // copy coverage into alpha
+    int x = 0;
+    if (align == Align::Center) x = (fit.w - fit.widths[i]) / 2;
+    if (align == Align::Right) x = fit.w - fit.widths[i];
+    SDL_Rect at{x, static_cast<int>(i) * skip, line->w, line->h};
+    SDL_BlitSurface(line.get(), nullptr, canvas.get(), &at);
+  }
+  return canvas;
+}
+
+}  // namespace
+
 draw::Fitted TextCache::lay_out(const TextLayout& layout) {
   return draw::fit_pixels(
       {layout.text, layout.size, layout.min_size, Fonts::kMinSize, Fonts::kMaxSize, layout.wrap,
@@ -50,33 +74,15 @@ TextBlock TextCache::render(const TextLayout& layout) {
   block.size = fit.size;
   if (fit.w <= 0) return block;  // only spaces
   const SDL_Color color{layout.r, layout.g, layout.b, 255};
+  SurfacePtr picture;
   if (fit.lines.size() == 1) {
     // One line is its own picture: no canvas to copy it onto, which most of the texts need.
     SurfacePtr line(TTF_RenderUTF8_Blended(&font, fit.lines[0].c_str(), color));
-    if (line && line->w == fit.w && line->h == fit.h) {
-      block.texture.reset(SDL_CreateTextureFromSurface(&renderer_, line.get()));
-      if (block.texture) SDL_SetTextureBlendMode(block.texture.get(), SDL_BLENDMODE_BLEND);
-      block.w = fit.w;
-      block.h = fit.h;
-      return block;
-    }
+    if (line && line->w == fit.w && line->h == fit.h) picture = std::move(line);
   }
-  SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, fit.w, fit.h, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!canvas) return block;
-  SDL_FillRect(canvas.get(), nullptr, 0);
-  const int skip = TTF_FontLineSkip(&font);
-  for (std::size_t i = 0; i < fit.lines.size(); ++i) {
-    if (fit.lines[i].empty()) continue;
-    SurfacePtr line(TTF_RenderUTF8_Blended(&font, fit.lines[i].c_str(), color));
-    if (!line) continue;
-    SDL_SetSurfaceBlendMode(line.get(), SDL_BLENDMODE_NONE);  // copy coverage into alpha
-    int x = 0;
-    if (layout.align == Align::Center) x = (fit.w - fit.widths[i]) / 2;
-    if (layout.align == Align::Right) x = fit.w - fit.widths[i];
-    SDL_Rect at{x, static_cast<int>(i) * skip, line->w, line->h};
-    SDL_BlitSurface(line.get(), nullptr, canvas.get(), &at);
-  }
-  block.texture.reset(SDL_CreateTextureFromSurface(&renderer_, canvas.get()));
+  if (!picture) picture = compose(font, fit, layout.align, color);
+  if (!picture) return block;
+  block.texture.reset(SDL_CreateTextureFromSurface(&renderer_, picture.get()));
   if (block.texture) SDL_SetTextureBlendMode(block.texture.get(), SDL_BLENDMODE_BLEND);
   block.w = fit.w;
   block.h = fit.h;
