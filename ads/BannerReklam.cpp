@@ -1,6 +1,6 @@
 #include "ads/BannerReklam.h"
 
-#include "host/engine.h"
+#include "host/core/engine.h"
 
 void BannerReklam::start() {
   engine().ads().initialize([](host::InitializationStatus) {});

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "host/ads.h"
-#include "host/component.h"
+#include "host/services/ads.h"
+#include "host/core/component.h"
 
 class BannerReklam : public host::Component {
  public:

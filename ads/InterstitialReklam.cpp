@@ -1,6 +1,6 @@
 #include "ads/InterstitialReklam.h"
 
-#include "host/engine.h"
+#include "host/core/engine.h"
 
 InterstitialReklam::InterstitialReklam() {
   expose("GameOver", [this] { GameOver(); });

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "host/ads.h"
-#include "host/component.h"
-#include "host/ref.h"
+#include "host/services/ads.h"
+#include "host/core/component.h"
+#include "host/core/ref.h"
 
 class InterstitialReklam : public host::Component {
  public:

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <utility>
 
-#include "host/keys.h"
+#include "host/input/keys.h"
 
 namespace app {
 

@@ -10,7 +10,7 @@
 namespace app {
 
 struct KeyPress {
-  std::string key;  // a key name (host/keys.h), as scene data lists it: "A", "S", "Escape"
+  std::string key;  // a key name (host/input/keys.h), as scene data lists it: "A", "S", "Escape"
   long frame;       // pressed just before this frame's step, counted from 1
 };
 

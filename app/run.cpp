@@ -11,15 +11,15 @@
 #include <optional>
 #include <string_view>
 
-#include "host/engine.h"
-#include "host/offline_ads.h"
+#include "host/core/engine.h"
+#include "host/services/offline_ads.h"
 #ifdef YARISMA_WITH_HOST_SDL
 #include "host/sdl/frontend.h"
 #include "host/sdl/sdl_audio.h"
 #include "host/sdl/startup_error.h"
 #endif
-#include "host/stop_signals.h"
-#include "host/store.h"
+#include "host/services/stop_signals.h"
+#include "host/services/store.h"
 #ifdef YARISMA_WITH_HOST_TERMINAL
 #include "host/terminal/terminal.h"
 #endif

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "app/options.h"
-#include "host/scene.h"
-#include "host/text_resource.h"
+#include "host/core/scene.h"
+#include "host/services/text_resource.h"
 
 namespace app {
 

@@ -2,8 +2,8 @@
 // tests query (window.yarisma.state()).
 #include "game/facts.h"
 #include "game/yonetici2.h"
-#include "host/engine.h"
-#include "host/offline_ads.h"
+#include "host/core/engine.h"
+#include "host/services/offline_ads.h"
 #include "host/web/culture.h"
 #include "host/web/exports.h"
 #include "host/web/frontend.h"

@@ -18,7 +18,7 @@
 #include "content/question_records.h"
 #include "game/facts.h"
 #include "game/yonetici2.h"
-#include "host/engine.h"
+#include "host/core/engine.h"
 #include "scenes/scenes.h"
 #include "tests/support/forgetful_ads.h"
 

@@ -39,11 +39,11 @@
 #include <vector>
 
 #include "game/yonetici2.h"
-#include "host/animator.h"
-#include "host/button.h"
-#include "host/engine.h"
-#include "host/hit_test.h"
-#include "host/offline_ads.h"
+#include "host/widgets/animator.h"
+#include "host/widgets/button.h"
+#include "host/core/engine.h"
+#include "host/input/tap_target.h"
+#include "host/services/offline_ads.h"
 #include "host/sdl/desktop_font.h"
 #include "host/sdl/frontend.h"
 #include "host/sdl/sdl_audio.h"

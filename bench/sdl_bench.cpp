@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "host/engine.h"
-#include "host/offline_ads.h"
+#include "host/core/engine.h"
+#include "host/services/offline_ads.h"
 #include "host/sdl/frontend.h"
 #include "scenes/scenes.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/component.h"
+#include "host/core/component.h"
 
 class soru : public host::Component {
  public:

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "host/errors.h"
-#include "host/object.h"
+#include "host/core/errors.h"
+#include "host/core/object.h"
 
 namespace {
 

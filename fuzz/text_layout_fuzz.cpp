@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "host/terminal/text.h"
-#include "host/text_fit.h"
+#include "host/widgets/text_fit.h"
 
 namespace {
 

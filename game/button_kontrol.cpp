@@ -2,7 +2,7 @@
 
 #include "game/facts.h"
 #include "game/yonetici2.h"
-#include "host/engine.h"
+#include "host/core/engine.h"
 
 button_kontrol::button_kontrol() {
   expose("tikla", [this] { tikla(); });

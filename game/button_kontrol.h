@@ -1,8 +1,8 @@
 #pragma once
 // button_kontrol: on each answer button; a tap starts the answer check for this button.
 
-#include "host/component.h"
-#include "host/ref.h"
+#include "host/core/component.h"
+#include "host/core/ref.h"
 
 class yonetici2;
 

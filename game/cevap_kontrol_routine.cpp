@@ -5,8 +5,8 @@
 #include "game/facts.h"
 #include "game/levels.h"
 #include "game/yonetici2.h"
-#include "host/engine.h"
-#include "host/image.h"
+#include "host/core/engine.h"
+#include "host/widgets/image.h"
 
 cevap_kontrol_routine::cevap_kontrol_routine(host::Ref<host::Object> deger_,
                                              host::Ref<yonetici2> owner_)

@@ -5,9 +5,9 @@
 //   step 2  pay the level, light the ladder, set up the next question (the win scene after 12)
 //   step 3  the amount kept and the loss panel
 
-#include "host/geometry.h"
-#include "host/object.h"
-#include "host/routine.h"
+#include "host/core/geometry.h"
+#include "host/core/object.h"
+#include "host/core/routine.h"
 
 class yonetici2;
 

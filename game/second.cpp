@@ -1,7 +1,7 @@
 #include "game/second.h"
 
 #include "game/facts.h"
-#include "host/engine.h"
+#include "host/core/engine.h"
 
 second::second() {
   expose("tekrar_oyna", [this] { tekrar_oyna(); });

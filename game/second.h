@@ -1,7 +1,7 @@
 #pragma once
 // second: the win screen. It reads nothing from the game that was won.
 
-#include "host/component.h"
+#include "host/core/component.h"
 
 class second : public host::Component {
  public:

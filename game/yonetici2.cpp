@@ -8,7 +8,7 @@
 #include "game/facts.h"
 #include "game/levels.h"
 #include "game/phone_messages.h"
-#include "host/engine.h"
+#include "host/core/engine.h"
 
 namespace {
 

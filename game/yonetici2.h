@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "content/soru.h"
-#include "host/audio_source.h"
-#include "host/button.h"
-#include "host/component.h"
-#include "host/image.h"
-#include "host/label.h"
-#include "host/object.h"
-#include "host/routine.h"
+#include "host/widgets/audio_source.h"
+#include "host/widgets/button.h"
+#include "host/core/component.h"
+#include "host/widgets/image.h"
+#include "host/widgets/label.h"
+#include "host/core/object.h"
+#include "host/core/routine.h"
 
 class yonetici2 : public host::Component {
  public:

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "host/log.h"
-#include "host/store.h"
+#include "host/services/log.h"
+#include "host/services/store.h"
 
 namespace records {
 

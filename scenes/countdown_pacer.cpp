@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "host/engine.h"
+#include "host/core/engine.h"
 
 namespace scenes {
 

@@ -4,7 +4,7 @@
 // only; it sits after the game controller on the same object, so it reads this frame's countdown.
 
 #include "game/yonetici2.h"
-#include "host/component.h"
+#include "host/core/component.h"
 
 namespace scenes {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "host/component.h"
-#include "host/image.h"
-#include "host/label.h"
+#include "host/core/component.h"
+#include "host/widgets/image.h"
+#include "host/widgets/label.h"
 
 namespace scenes {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Tints a bar by how full it is: `full` when full, `empty` as it runs out. Presentation only.
 
-#include "host/component.h"
-#include "host/geometry.h"
-#include "host/image.h"
+#include "host/core/component.h"
+#include "host/core/geometry.h"
+#include "host/widgets/image.h"
 
 namespace scenes {
 

@@ -2,8 +2,8 @@
 
 #include "game/facts.h"
 #include "game/levels.h"
-#include "host/audio_source.h"
-#include "host/engine.h"
+#include "host/widgets/audio_source.h"
+#include "host/core/engine.h"
 
 namespace scenes {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "game/yonetici2.h"
-#include "host/audio.h"
-#include "host/component.h"
-#include "host/label.h"
+#include "host/services/audio.h"
+#include "host/core/component.h"
+#include "host/widgets/label.h"
 #include "records/records.h"
 
 namespace scenes {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/yonetici2.h"
-#include "host/component.h"
+#include "host/core/component.h"
 
 namespace scenes {
 

@@ -4,9 +4,9 @@
 #include <set>
 
 #include "game/levels.h"
-#include "host/button.h"
-#include "host/engine.h"
-#include "host/layout.h"
+#include "host/widgets/button.h"
+#include "host/core/engine.h"
+#include "host/widgets/layout.h"
 #include "scenes/ladder_marker.h"
 #include "scenes/stage.h"
 

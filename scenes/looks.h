@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "game/yonetici2.h"
-#include "host/component.h"
-#include "host/geometry.h"
-#include "host/image.h"
-#include "host/label.h"
+#include "host/core/component.h"
+#include "host/core/geometry.h"
+#include "host/widgets/image.h"
+#include "host/widgets/label.h"
 
 namespace scenes {
 

@@ -2,7 +2,7 @@
 // a question file sees it as a player would.
 
 #include "content/yonetici.h"
-#include "host/layout.h"
+#include "host/widgets/layout.h"
 #include "scenes/scenes.h"
 #include "scenes/stage.h"
 

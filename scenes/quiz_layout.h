@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "host/layout.h"
+#include "host/widgets/layout.h"
 #include "scenes/looks.h"
 #include "scenes/stage.h"
 

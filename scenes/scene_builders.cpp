@@ -2,14 +2,14 @@
 
 #include "ads/BannerReklam.h"
 #include "ads/InterstitialReklam.h"
-#include "host/animator.h"
-#include "host/grid_layout.h"
-#include "host/layout.h"
+#include "host/widgets/animator.h"
+#include "host/widgets/grid_layout.h"
+#include "host/widgets/layout.h"
 #include "scenes/keepers.h"
 #include "scenes/scenes.h"
 #include "scenes/stage.h"
 #include "ui/AnimationController.h"
-#include "ui/GridTest.h"
+#include "ui/GridCellSizing.h"
 
 namespace scenes {
 

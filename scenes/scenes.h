@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "game/facts.h"
-#include "host/scene.h"
-#include "host/text_resource.h"
+#include "host/core/scene.h"
+#include "host/services/text_resource.h"
 
 namespace scenes {
 

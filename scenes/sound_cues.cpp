@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "host/engine.h"
+#include "host/core/engine.h"
 
 namespace scenes {
 

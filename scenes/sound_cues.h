@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "game/yonetici2.h"
-#include "host/audio_source.h"
-#include "host/component.h"
-#include "host/label.h"
+#include "host/widgets/audio_source.h"
+#include "host/core/component.h"
+#include "host/widgets/label.h"
 
 namespace scenes {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "host/engine.h"
-#include "host/keys.h"
-#include "host/layout.h"
-#include "host/pause.h"
+#include "host/core/engine.h"
+#include "host/input/keys.h"
+#include "host/widgets/layout.h"
+#include "host/widgets/pause.h"
 
 namespace scenes::stage {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "host/button.h"
-#include "host/component.h"
-#include "host/image.h"
-#include "host/label.h"
-#include "host/scene.h"
-#include "host/viewport.h"
+#include "host/widgets/button.h"
+#include "host/core/component.h"
+#include "host/widgets/image.h"
+#include "host/widgets/label.h"
+#include "host/core/scene.h"
+#include "host/core/viewport.h"
 
 namespace scenes::stage {
 
@@ -117,7 +117,7 @@ OptionBox option_box(host::Scene& scene, host::Object& parent, std::string name,
                      std::string letter);
 void place(const OptionBox& box, host::Rect canvas_rect);
 
-// A rounded button with a caption. `key` (a key name, host/keys.h; empty for none) presses it,
+// A rounded button with a caption. `key` (a key name, host/input/keys.h; empty for none) presses it,
 // and shows after the caption as the keyboard prints it ("[Y]", "[Enter]") once the player has
 // used a keyboard. Its text stays readable whatever its colour.
 OptionBox text_button(host::Scene& scene, host::Object& parent, std::string name,

@@ -7,9 +7,9 @@
 
 #include "game/levels.h"
 #include "game/second.h"
-#include "host/audio_source.h"
-#include "host/keys.h"
-#include "host/layout.h"
+#include "host/widgets/audio_source.h"
+#include "host/input/keys.h"
+#include "host/widgets/layout.h"
 #include "scenes/keepers.h"
 #include "scenes/scene_builders.h"
 #include "scenes/stage.h"

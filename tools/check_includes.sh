@@ -1,12 +1,21 @@
 #!/bin/bash
-# Keeps host/'s include arrows pointing one way. Fails, naming each offending chain, when
-#   - a core file of the engine (object, component, scene, engine, clock, routine) reaches,
-#     directly or through the headers it includes, a widget, a front-end or an advert
-#     implementation: the core runs any of them and knows none;
+# Keeps host/'s include arrows pointing one way. host/ is in layer folders, lowest first:
+#   services   the platform's services behind small interfaces (log, random, audio, store, ...)
+#   core       objects, components, scenes, the frame, the clock, routines; holds the services
+#   widgets    the components a scene puts on its objects
+#   input      keys, taps and what they reach
+#   draw       drawing helpers shared by the painters
+#   headless, sdl, terminal, web: the front-ends, each the only one knowing its library
+# Fails, naming each offending file or chain, when
+#   - a file of host/ lies outside the layer folders;
+#   - a file includes a file of a higher layer (an arrow back up);
+#   - a front-end includes another front-end's files: what they share lives in a lower layer;
+#   - a core file reaches, directly or through the headers it includes, an advert network (an
+#     implementation of host/services/ads.h): the core runs any network and knows none;
+#   - a header outside widgets/ and above declares a Component subclass: a scene's components
+#     are widgets, and the layers under them know none;
 #   - a file in host/ includes the game's layers (game/, content/, ads/, ui/, scenes/, app/,
 #     tools/, tests/): the engine has no game knowledge;
-#   - a front-end includes another front-end's files: what they share lives in host/ (drawing
-#     helpers in host/draw/);
 #   - headers in host/ include each other in a cycle.
 # Usage: tools/check_includes.sh [source root]   (default: the tree this script is in)
 set -euo pipefail
@@ -14,22 +23,19 @@ set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
 
-core='^host/(object|component|scene|engine|clock|routine)\.(h|cpp)$'
-# A widget is any component of host/ a scene can put on its objects: a header outside the core
-# that declares a Component subclass. The advert implementations are the networks behind
-# host/ads.h.
-widgets=$(grep -lE 'public[[:space:]]+(host::)?Component\b' host/*.h 2>/dev/null |
-  grep -vE "$core" | sed 's/[.]/[.]/g' | paste -sd'|' || true)
-widgets="^(${widgets:-no widget})\$"
-frontends='^host/(sdl|terminal|headless|web)/'
-ad_implementations='^(host/offline_ads\.h|tests/support/)'
+layers='services core widgets input draw headless sdl terminal web'
+ad_networks='^(host/services/offline_ads\.h|tests/support/)'
 game_layers='^(game|content|ads|ui|scenes|app|tools|tests)/'
+# Headers that declare a component where a component has no business.
+misplaced=$(grep -lE 'public[[:space:]]+(host::)?Component\b' \
+  $(find host/services host/core -name '*.h' 2>/dev/null) /dev/null 2>/dev/null | paste -sd' ' || true)
 
 # One line per arrow: "file included", for quoted includes of files that exist in the tree.
 dirs=()
 for d in host tests/support; do [ -d "$d" ] && dirs+=("$d"); done
 edges=$(
-  find "${dirs[@]}" -name '*.h' -o -name '*.cpp' | sort | while read -r file; do
+  find "${dirs[@]}" \( -name '*.h' -o -name '*.cpp' \) | sort | while read -r file; do
+    printf '%s\n' "$file"
     { grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[^"]+"' "$file" || true; } |
       sed -E 's/^[^"]*"([^"]+)".*/\1/' | while read -r included; do
         if [ -f "$included" ]; then printf '%s %s\n' "$file" "$included"; fi
@@ -37,19 +43,22 @@ edges=$(
   done
 )
 
-printf '%s\n' "$edges" | awk -v core="$core" -v widgets="$widgets" -v frontends="$frontends" \
-  -v ads="$ad_implementations" -v game="$game_layers" '
-  NF == 2 { out[$1] = out[$1] " " $2; files[$1] = 1; files[$2] = 1 }
+printf '%s\n' "$edges" | awk -v layer_list="$layers" -v ads="$ad_networks" -v game="$game_layers" \
+  -v misplaced="$misplaced" '
+  BEGIN {
+    n = split(layer_list, names, " ")
+    for (i = 1; i <= n; i++) rank[names[i]] = (i <= 5 ? i : 6)
+  }
+  NF >= 1 { files[$1] = 1 }
+  NF == 2 { out[$1] = out[$1] " " $2; files[$2] = 1 }
 
-  function forbidden(f) {
-    if (f ~ widgets) return "a widget"
-    if (f ~ frontends) return "a front-end"
-    if (f ~ ads) return "an advert implementation"
-    return ""
+  function folder(f,    parts) {  # the layer folder of a host file, "" outside one
+    if (split(f, parts, "/") < 3 || parts[1] != "host") return ""
+    return (parts[2] in rank) ? parts[2] : ""
   }
 
   # Breadth first from `start`, so the chain printed is a shortest one.
-  function reach(start,    queue, head, tail, seen, from, f, n, list, i, to, what, chain, c) {
+  function reach(start,    queue, head, tail, seen, from, f, n, list, i, to, chain, c) {
     head = 0; tail = 0; queue[tail++] = start; seen[start] = 1
     while (head < tail) {
       f = queue[head++]
@@ -58,11 +67,10 @@ printf '%s\n' "$edges" | awk -v core="$core" -v widgets="$widgets" -v frontends=
         to = list[i]
         if (to in seen) continue
         seen[to] = 1; from[to] = f
-        what = forbidden(to)
-        if (what != "") {
+        if (to ~ ads) {
           chain = to
           for (c = f; c != start; c = from[c]) chain = c " -> " chain
-          printf "%s reaches %s: %s -> %s\n", start, what, start, chain
+          printf "%s reaches an advert network: %s -> %s\n", start, start, chain
           failed = 1
           continue
         }
@@ -92,19 +100,35 @@ printf '%s\n' "$edges" | awk -v core="$core" -v widgets="$widgets" -v frontends=
 
   END {
     failed = 0
-    for (f in files) if (f ~ core) reach(f)
+    m = split(misplaced, wrong, " ")
+    for (i = 1; i <= m; i++) {
+      printf "%s declares a component below the widgets: it belongs in host/widgets/\n", wrong[i]
+      failed = 1
+    }
     for (f in files) {
       if (f !~ /^host\//) continue
-      own = ""
-      if (f ~ frontends) { own = f; sub(/^host\//, "", own); sub(/\/.*/, "", own) }
+      own = folder(f)
+      if (own == "") {
+        printf "%s lies outside the layer folders of host/\n", f
+        failed = 1
+        continue
+      }
+      if (own == "core") reach(f)
       n = split(out[f], list, " ")
       for (i = 1; i <= n; i++) {
-        if (list[i] ~ game) {
-          printf "%s includes the game layer %s\n", f, list[i]
+        to = list[i]
+        if (to ~ game) {
+          printf "%s includes the game layer %s\n", f, to
           failed = 1
+          continue
         }
-        if (own != "" && list[i] ~ frontends && index(list[i], "host/" own "/") != 1) {
-          printf "%s includes another front-end: %s\n", f, list[i]
+        theirs = folder(to)
+        if (theirs == "" || theirs == own) continue
+        if (rank[theirs] > rank[own]) {
+          printf "%s (%s) includes %s of the higher layer %s\n", f, own, to, theirs
+          failed = 1
+        } else if (rank[theirs] == 6) {
+          printf "%s includes another front-end: %s\n", f, to
           failed = 1
         }
       }

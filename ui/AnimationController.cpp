@@ -1,6 +1,6 @@
 #include "ui/AnimationController.h"
 
-#include "host/object.h"
+#include "host/core/object.h"
 
 host::Ref<AnimationController> AnimationController::Instance;
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/ads.h"
-#include "host/geometry.h"
-#include "host/viewport.h"
+#include "host/services/ads.h"
+#include "host/core/geometry.h"
+#include "host/core/viewport.h"
 
 namespace host::draw {
 

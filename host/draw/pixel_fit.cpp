@@ -28,7 +28,7 @@ Fitted fit_pixels(const FitRequest& r, const std::function<FaceMetrics(int size)
     }
     const int count = static_cast<int>(fit.lines.size());
     fit.h = (count - 1) * skip + m.height;
-    // A smaller size before a word broken between letters, as host/text_fit.h fits.
+    // A smaller size before a word broken between letters, as host/widgets/text_fit.h fits.
     const bool fits = !wrapped.cut && !wrapped.broke_word && (r.box_w <= 0 || fit.w <= r.box_w) &&
                       (r.box_h <= 0 || fit.h <= r.box_h);
     if (fits || size == smallest) return fit;

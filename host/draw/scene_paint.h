@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "host/ads.h"
+#include "host/services/ads.h"
 #include "host/draw/chrome.h"
-#include "host/engine.h"
-#include "host/geometry.h"
-#include "host/image.h"
-#include "host/label.h"
-#include "host/viewport.h"
+#include "host/core/engine.h"
+#include "host/core/geometry.h"
+#include "host/widgets/image.h"
+#include "host/widgets/label.h"
+#include "host/core/viewport.h"
 
 namespace host::draw {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "host/geometry.h"
-#include "host/image.h"
+#include "host/core/geometry.h"
+#include "host/widgets/image.h"
 
 namespace host::draw {
 

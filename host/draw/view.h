@@ -3,8 +3,8 @@
 // fills the window exactly and one scale turns dp into window pixels. No SDL here, so input
 // mapping can be checked without a display.
 
-#include "host/geometry.h"
-#include "host/viewport.h"
+#include "host/core/geometry.h"
+#include "host/core/viewport.h"
 
 namespace host::draw {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "host/button.h"
-#include "host/engine.h"
+#include "host/widgets/button.h"
+#include "host/core/engine.h"
 #include "host/headless/recording_audio.h"
-#include "host/image.h"
-#include "host/label.h"
+#include "host/widgets/image.h"
+#include "host/widgets/label.h"
 
 namespace host::headless {
 

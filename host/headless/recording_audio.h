@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/audio.h"
+#include "host/services/audio.h"
 
 namespace host {
 

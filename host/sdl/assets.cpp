@@ -12,7 +12,7 @@
 
 #include <utility>
 
-#include "host/text_resource.h"
+#include "host/services/text_resource.h"
 
 namespace host::sdl {
 

@@ -9,7 +9,7 @@
 
 #include "host/sdl/assets.h"
 #include "host/sdl/startup_error.h"
-#include "host/text_resource.h"
+#include "host/services/text_resource.h"
 
 namespace host::sdl {
 

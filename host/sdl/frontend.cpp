@@ -21,9 +21,9 @@
 #include <string_view>
 #include <vector>
 
-#include "host/hit_test.h"
-#include "host/input.h"
-#include "host/keys.h"
+#include "host/input/tap_target.h"
+#include "host/input/input.h"
+#include "host/input/keys.h"
 #include "host/sdl/event_wait.h"
 #include "host/sdl/fonts.h"
 #include "host/sdl/handles.h"

@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "host/draw/view.h"
-#include "host/engine.h"
+#include "host/core/engine.h"
 #include "host/sdl/font_files.h"
 
 namespace host::sdl {

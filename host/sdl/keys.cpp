@@ -1,6 +1,6 @@
 #include "host/sdl/keys.h"
 
-#include "host/keys.h"
+#include "host/input/keys.h"
 
 namespace host::sdl {
 

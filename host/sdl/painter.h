@@ -10,14 +10,14 @@
 #include <string_view>
 #include <vector>
 
-#include "host/ads.h"
+#include "host/services/ads.h"
 #include "host/draw/chrome.h"
 #include "host/draw/scene_paint.h"
 #include "host/draw/shapes.h"
 #include "host/draw/view.h"
-#include "host/engine.h"
-#include "host/image.h"
-#include "host/label.h"
+#include "host/core/engine.h"
+#include "host/widgets/image.h"
+#include "host/widgets/label.h"
 #include "host/sdl/fonts.h"
 #include "host/sdl/handles.h"
 #include "host/sdl/text_cache.h"

@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "host/pcm_mixer.h"
-#include "host/synth.h"
+#include "host/services/pcm_mixer.h"
+#include "host/services/synth.h"
 
 namespace host::sdl {
 

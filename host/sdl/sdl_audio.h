@@ -10,8 +10,8 @@
 #include <set>
 #include <string>
 
-#include "host/audio.h"
-#include "host/log.h"
+#include "host/services/audio.h"
+#include "host/services/log.h"
 
 namespace host::sdl {
 

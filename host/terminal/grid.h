@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "host/geometry.h"
-#include "host/viewport.h"
+#include "host/core/geometry.h"
+#include "host/core/viewport.h"
 
 namespace host::terminal {
 

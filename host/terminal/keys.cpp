@@ -2,7 +2,7 @@
 
 #include <curses.h>
 
-#include "host/keys.h"
+#include "host/input/keys.h"
 
 namespace host::terminal {
 

@@ -9,7 +9,7 @@ namespace host::terminal {
 struct KeyPress {
   enum class Kind { Ignored, Named, Quit, Resize };
   Kind kind = Kind::Ignored;
-  std::string name;  // for Named: a key name (host/keys.h)
+  std::string name;  // for Named: a key name (host/input/keys.h)
 };
 
 // `code` as curses reports it: a character, or a key code when `function_key`.

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "host/image.h"
-#include "host/label.h"
+#include "host/widgets/image.h"
+#include "host/widgets/label.h"
 #include "host/terminal/text.h"
 
 namespace host::terminal {

@@ -14,8 +14,8 @@
 
 #include <string_view>
 
-#include "host/engine.h"
-#include "host/image.h"
+#include "host/core/engine.h"
+#include "host/widgets/image.h"
 #include "host/terminal/screen.h"
 
 namespace host::terminal {

@@ -2,7 +2,7 @@
 // Widget colours on terminals: blending on the way in, the nearest of the terminal's colours
 // on the way out. No curses here; indices are the terminal's own numbers.
 
-#include "host/geometry.h"
+#include "host/core/geometry.h"
 
 namespace host::terminal {
 

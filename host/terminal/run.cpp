@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "host/input.h"
+#include "host/input/input.h"
 #include "host/terminal/grid.h"
 #include "host/terminal/painter.h"
 #include "host/terminal/session.h"

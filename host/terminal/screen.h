@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/geometry.h"
+#include "host/core/geometry.h"
 #include "host/terminal/grid.h"
 
 namespace host::terminal {

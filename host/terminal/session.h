@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "host/stop_signals.h"
+#include "host/services/stop_signals.h"
 #include "host/terminal/keys.h"
 #include "host/terminal/screen.h"
 

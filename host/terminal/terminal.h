@@ -16,8 +16,8 @@
 #include <functional>
 #include <string>
 
-#include "host/engine.h"
-#include "host/log.h"
+#include "host/core/engine.h"
+#include "host/services/log.h"
 
 namespace host::terminal {
 

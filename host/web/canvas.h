@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "host/geometry.h"
+#include "host/core/geometry.h"
 
 namespace host::web {
 

@@ -2,7 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
-#include "host/locale.h"
+#include "host/services/locale.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <charconv>
 #include <cmath>
 
-#include "host/hit_test.h"
-#include "host/input.h"
-#include "host/keys.h"
-#include "host/label.h"
-#include "host/pause.h"
+#include "host/input/tap_target.h"
+#include "host/input/input.h"
+#include "host/input/keys.h"
+#include "host/widgets/label.h"
+#include "host/widgets/pause.h"
 #include "host/web/json.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "host/button.h"
-#include "host/engine.h"
+#include "host/widgets/button.h"
+#include "host/core/engine.h"
 #include "host/web/painter.h"
 #include "host/web/web_audio.h"
 

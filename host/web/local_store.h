@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "host/log.h"
-#include "host/store.h"
+#include "host/services/log.h"
+#include "host/services/store.h"
 
 namespace host::web {
 

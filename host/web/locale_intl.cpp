@@ -6,7 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "host/locale.h"
+#include "host/services/locale.h"
 
 namespace {
 

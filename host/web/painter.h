@@ -10,15 +10,15 @@
 #include <tuple>
 #include <vector>
 
-#include "host/ads.h"
+#include "host/services/ads.h"
 #include "host/draw/chrome.h"
 #include "host/draw/pixel_fit.h"
 #include "host/draw/scene_paint.h"
 #include "host/draw/view.h"
-#include "host/engine.h"
-#include "host/image.h"
-#include "host/label.h"
-#include "host/viewport.h"
+#include "host/core/engine.h"
+#include "host/widgets/image.h"
+#include "host/widgets/label.h"
+#include "host/core/viewport.h"
 
 namespace host::web {
 

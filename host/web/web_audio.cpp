@@ -2,7 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
-#include "host/synth.h"
+#include "host/services/synth.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // audio only from a player's gesture, so the clips are handed to the page on the first touch;
 // until then, and wherever audio cannot start, plays are silent and the game runs on.
 
-#include "host/audio.h"
+#include "host/services/audio.h"
 
 namespace host::web {
 

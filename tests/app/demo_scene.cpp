@@ -1,10 +1,10 @@
 #include "tests/app/demo_scene.h"
 
-#include "host/button.h"
-#include "host/engine.h"
-#include "host/image.h"
-#include "host/keys.h"
-#include "host/label.h"
+#include "host/widgets/button.h"
+#include "host/core/engine.h"
+#include "host/widgets/image.h"
+#include "host/input/keys.h"
+#include "host/widgets/label.h"
 
 namespace demo {
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "host/component.h"
-#include "host/scene.h"
-#include "host/text_resource.h"
+#include "host/core/component.h"
+#include "host/core/scene.h"
+#include "host/services/text_resource.h"
 
 namespace demo {
 

@@ -9,7 +9,7 @@
 #include "ads/InterstitialReklam.h"
 #include "content/soru.h"
 #include "game/yonetici2.h"
-#include "host/hit_test.h"
+#include "host/input/tap_target.h"
 #include "scenes/scenes.h"
 #include "tests/support/test_driver.h"
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "game/yonetici2.h"
-#include "host/button.h"
-#include "host/hit_test.h"
-#include "host/keys.h"
+#include "host/widgets/button.h"
+#include "host/input/tap_target.h"
+#include "host/input/keys.h"
 #include "scenes/scenes.h"
 #include "tests/support/test_driver.h"
 

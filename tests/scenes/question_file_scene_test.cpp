@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/yonetici.h"
-#include "host/text_resource.h"
+#include "host/services/text_resource.h"
 #include "scenes/scenes.h"
 #include "tests/support/test_driver.h"
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "game/yonetici2.h"
-#include "host/button.h"
-#include "host/grid_layout.h"
-#include "host/hit_test.h"
-#include "host/input.h"
-#include "host/keys.h"
+#include "host/widgets/button.h"
+#include "host/widgets/grid_layout.h"
+#include "host/input/tap_target.h"
+#include "host/input/input.h"
+#include "host/input/keys.h"
 #include "scenes/looks.h"
 #include "scenes/scenes.h"
 #include "scenes/stage.h"

@@ -13,12 +13,12 @@
 
 #include "content/question_records.h"
 #include "game/yonetici2.h"
-#include "host/button.h"
-#include "host/hit_test.h"
-#include "host/image.h"
-#include "host/label.h"
-#include "host/layout.h"
-#include "host/text_fit.h"
+#include "host/widgets/button.h"
+#include "host/input/tap_target.h"
+#include "host/widgets/image.h"
+#include "host/widgets/label.h"
+#include "host/widgets/layout.h"
+#include "host/widgets/text_fit.h"
 #include "scenes/scenes.h"
 #include "tests/support/test_driver.h"
 

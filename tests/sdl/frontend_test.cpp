@@ -12,8 +12,8 @@
 #include <fstream>
 #include <thread>
 
-#include "host/engine.h"
-#include "host/label.h"
+#include "host/core/engine.h"
+#include "host/widgets/label.h"
 #include "host/sdl/desktop_font.h"
 #include "host/sdl/fonts.h"
 #include "host/sdl/handles.h"
@@ -22,8 +22,8 @@
 #include "host/sdl/sdl_audio.h"
 #include "host/sdl/startup_error.h"
 #include "host/sdl/text_cache.h"
-#include "host/synth.h"
-#include "host/text_fit.h"
+#include "host/services/synth.h"
+#include "host/widgets/text_fit.h"
 #include "tests/app/demo_scene.h"
 #include "tests/support/fake_ads.h"
 

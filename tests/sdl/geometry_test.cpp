@@ -7,7 +7,7 @@
 
 #include "host/draw/shapes.h"
 #include "host/draw/view.h"
-#include "host/text_fit.h"
+#include "host/widgets/text_fit.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <cstdlib>
 
-#include "host/engine.h"
-#include "host/hit_test.h"
+#include "host/core/engine.h"
+#include "host/input/tap_target.h"
 #include "host/sdl/frontend.h"
 #include "host/sdl/handles.h"
 #include "host/sdl/png.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "host/engine.h"
+#include "host/core/engine.h"
 #include "host/sdl/desktop_font.h"
 #include "host/sdl/frontend.h"
 #include "tests/app/demo_scene.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "host/engine.h"
+#include "host/core/engine.h"
 #include "scenes/scenes.h"
 #include "tests/support/forgetful_ads.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/ads.h"
+#include "host/services/ads.h"
 
 namespace support {
 

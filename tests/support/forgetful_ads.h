@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "host/ads.h"
+#include "host/services/ads.h"
 
 namespace support {
 

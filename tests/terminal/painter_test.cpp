@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/image.h"
-#include "host/label.h"
+#include "host/widgets/image.h"
+#include "host/widgets/label.h"
 #include "host/terminal/palette.h"
 #include "tests/support/test_driver.h"
 

@@ -9,9 +9,9 @@
 
 #include "game/second.h"
 #include "game/yonetici2.h"
-#include "host/button.h"
-#include "host/object.h"
-#include "host/ref.h"
+#include "host/widgets/button.h"
+#include "host/core/object.h"
+#include "host/core/ref.h"
 
 namespace playbot {
 

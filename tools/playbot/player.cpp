@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "host/hit_test.h"
-#include "host/keys.h"
+#include "host/input/tap_target.h"
+#include "host/input/keys.h"
 
 namespace playbot {
 

@@ -1,0 +1,84 @@
+#include "host/core/transform.h"
+
+#include "host/core/component.h"
+#include "host/core/engine.h"
+#include "host/core/object.h"
+
+namespace host {
+
+void RectTransform::set_position(Vec2 p) {
+  if (p == position()) return;
+  local_.x = p.x;
+  local_.y = p.y;
+  owner_.engine().mark_changed();
+}
+
+void RectTransform::set_scale(float s) {
+  if (s == scale_) return;
+  scale_ = s;
+  owner_.engine().mark_changed();
+}
+
+void RectTransform::set_offset(Vec2 o) {
+  if (o == offset_) return;
+  offset_ = o;
+  owner_.engine().mark_changed();
+}
+
+void RectTransform::set_size(Vec2 size) {
+  if (size.x == local_.w && size.y == local_.h) return;
+  local_.w = size.x;
+  local_.h = size.y;
+  owner_.engine().mark_changed();
+  for (std::size_t i = 0; i < owner_.components().size(); ++i) {
+    auto keep = owner_.components()[i];
+    owner_.engine().guard("on_rect_size_changed", [&] { keep->on_rect_size_changed(); });
+  }
+  for (std::size_t i = 0; i < owner_.children().size(); ++i) {
+    auto keep = owner_.children()[i];
+    if (keep->has_rect()) keep->rect().follow_parent();
+  }
+}
+
+void RectTransform::set_anchors(const Anchors& anchors) {
+  anchors_ = anchors;
+  follow_parent();
+}
+
+void RectTransform::follow_parent() {
+  Object* parent = owner_.parent();
+  if (!anchors_ || parent == nullptr || !parent->has_rect()) return;
+  const Rect r = anchors_->in(parent->rect().size());
+  set_position({r.x, r.y});
+  set_size({r.w, r.h});
+}
+
+namespace {
+// The canvas frame a parent places its children in: top-left corner and cumulative scale.
+struct Frame {
+  Vec2 origin;
+  float scale;
+};
+
+Frame frame_of(const Object* object) {
+  if (object == nullptr || !object->has_rect()) return {{0, 0}, 1};
+  const auto& rect = const_cast<Object*>(object)->rect();
+  Rect world = rect.world_rect();
+  return {{world.x, world.y}, rect.world_scale()};
+}
+}  // namespace
+
+Rect RectTransform::world_rect() const {
+  Frame parent = frame_of(owner_.parent());
+  float s = scale_;
+  float x = local_.x + offset_.x + local_.w * (1 - s) / 2;
+  float y = local_.y + offset_.y + local_.h * (1 - s) / 2;
+  return {parent.origin.x + x * parent.scale, parent.origin.y + y * parent.scale,
+          local_.w * s * parent.scale, local_.h * s * parent.scale};
+}
+
+float RectTransform::world_scale() const {
+  return frame_of(owner_.parent()).scale * scale_;
+}
+
+}  // namespace host

@@ -1,0 +1,187 @@
+// The frame on demand: what marks the picture changed, and when the engine says a frame is due.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "host/widgets/animator.h"
+#include "host/widgets/button.h"
+#include "host/widgets/image.h"
+#include "host/widgets/label.h"
+#include "host/core/routine.h"
+#include "tests/support/test_driver.h"
+
+namespace {
+
+class Host : public host::Component {
+ public:
+  int pings = 0;
+  Host() {
+    expose("ping", [this] { ++pings; });
+  }
+  host::Coroutine wait_then_ping(float wait) {
+    co_await host::Wait{wait};
+    ++pings;
+  }
+};
+
+void scene(host::Scene& s) {
+  auto& root = s.add_widget("Canvas", {0, 0, 1280, 720});
+  root.add<Host>();
+  s.add_widget(root, "Caption", {10, 10, 300, 60}).add<host::Label>().set_text("caption");
+  auto& bar = s.add_widget(root, "Bar", {10, 100, 300, 20});
+  bar.add<host::Image>();
+  bar.add<host::Button>().bind(root.get<Host>(), "ping");
+}
+
+void register_scene(host::SceneRegistry& r) {
+  r.add("Frame", scene);
+}
+
+class FrameTest : public ::testing::Test {
+ protected:
+  FrameTest() {
+    driver.step();
+    driver.engine().picture_drawn();
+  }
+  host::Engine& engine() { return driver.engine(); }
+  Host& host_component() { return driver.get<Host>("Canvas"); }
+  support::TestDriver driver{register_scene};
+};
+
+TEST(FrameMarks, SettersMarkThePictureOnlyWhenTheyChangeIt) {
+  struct Case {
+    const char* name;
+    std::function<void(support::TestDriver&)> write;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"new text", [](auto& d) { d.template get<host::Label>("Caption").set_text("other"); }, true},
+      {"same text", [](auto& d) { d.template get<host::Label>("Caption").set_text("caption"); },
+       false},
+      {"label colour",
+       [](auto& d) { d.template get<host::Label>("Caption").set_color(host::colors::red); }, true},
+      {"label size", [](auto& d) { d.template get<host::Label>("Caption").set_size(40); }, true},
+      {"same size", [](auto& d) { d.template get<host::Label>("Caption").set_size(28); }, false},
+      {"bar fill", [](auto& d) { d.template get<host::Image>("Bar").set_fill(0.5f); }, true},
+      {"full bar filled again", [](auto& d) { d.template get<host::Image>("Bar").set_fill(1); },
+       false},
+      {"image shape",
+       [](auto& d) { d.template get<host::Image>("Bar").set_shape(host::Shape::Hexagon); }, true},
+      {"hidden", [](auto& d) { d.object("Bar").set_active(false); }, true},
+      {"moved",
+       [](auto& d) {
+         d.object("Bar").rect().set_position({20, 100});
+       },
+       true},
+      {"pulsed", [](auto& d) { d.object("Bar").rect().set_scale(1.1f); }, true},
+      {"nudged",
+       [](auto& d) {
+         d.object("Bar").rect().set_offset({0, 3});
+       },
+       true},
+      {"resized",
+       [](auto& d) {
+         d.object("Bar").rect().set_size({310, 20});
+       },
+       true},
+      {"same place",
+       [](auto& d) {
+         d.object("Bar").rect().set_position({10, 100});
+       },
+       false},
+      {"a frame with nothing to do", [](auto& d) { d.step(); }, false},
+  };
+  for (const auto& c : cases) {
+    support::TestDriver d(register_scene);
+    d.step();
+    d.engine().picture_drawn();
+    c.write(d);
+    EXPECT_EQ(d.engine().picture_changed(), c.changes) << c.name;
+  }
+}
+
+TEST_F(FrameTest, ASceneLoadIsAChange) {
+  EXPECT_FALSE(engine().picture_changed());
+  engine().load_scene("Frame");
+  driver.step();
+  EXPECT_TRUE(engine().picture_changed());
+}
+
+TEST_F(FrameTest, NothingDueWaitsForInput) {
+  EXPECT_EQ(engine().next_frame_in(), host::Engine::kNever);
+  driver.tap("Bar");
+  EXPECT_EQ(engine().next_frame_in(), 0);  // the tap is run by the next frame
+  driver.step();
+  EXPECT_EQ(host_component().pings, 1);
+  // One frame more, for what follows the game's state in update; then nothing.
+  EXPECT_EQ(engine().next_frame_in(), 0);
+  driver.step();
+  EXPECT_EQ(engine().next_frame_in(), host::Engine::kNever);
+}
+
+TEST_F(FrameTest, DelayedWorkIsDueInRealSecondsOfTheScaledClock) {
+  engine().clock().set_time_scale(0.5f);
+  host_component().invoke("ping", 1.0f);  // scaled: two real seconds
+  EXPECT_FLOAT_EQ(engine().next_frame_in(), 2.0f);
+  host_component().start_routine(
+      std::make_unique<host::Coroutine>(host_component().wait_then_ping(0.25f)));
+  EXPECT_FLOAT_EQ(engine().next_frame_in(), 0.5f);
+  // A frame that long is enough: the work runs in it; one frame after it, then the next work.
+  driver.step(0.5f);
+  EXPECT_EQ(host_component().pings, 1);
+  EXPECT_EQ(engine().next_frame_in(), 0);
+  driver.step(0);
+  EXPECT_FLOAT_EQ(engine().next_frame_in(), 1.5f);
+  driver.step(1.5f);
+  EXPECT_EQ(host_component().pings, 2);
+  driver.step(0);
+  EXPECT_EQ(engine().next_frame_in(), host::Engine::kNever);
+  engine().clock().set_time_scale(0);  // a stopped clock: scaled work is never due
+  host_component().invoke("ping", 1.0f);
+  EXPECT_EQ(engine().next_frame_in(), host::Engine::kNever);
+}
+
+TEST_F(FrameTest, APausedEngineHasNothingDue) {
+  host_component().invoke("ping", 0.1f);
+  engine().set_paused(true);
+  EXPECT_EQ(engine().next_frame_in(), host::Engine::kNever);
+  engine().set_paused(false);
+  EXPECT_FLOAT_EQ(engine().next_frame_in(), 0.1f);
+}
+
+TEST_F(FrameTest, ARequestLastsOneFrame) {
+  engine().request_frame(0.2f);
+  engine().request_frame(0.1f);  // the soonest wins
+  EXPECT_FLOAT_EQ(engine().next_frame_in(), 0.1f);
+  driver.step();
+  EXPECT_EQ(engine().next_frame_in(), host::Engine::kNever);
+}
+
+TEST(AnimatorFrames, ADecorativeClipRestsAfterItsCyclesAndAsksForFramesAtItsRate) {
+  support::TestDriver d([](host::SceneRegistry& r) {
+    r.add("Pulse", [](host::Scene& s) {
+      auto& title = s.add_widget("Title", {0, 0, 300, 40});
+      auto& animator = title.add<host::Animator>();
+      animator.clips = {{"pulse", {{host::TweenProperty::Scale, 1.0f, 1.1f, 2.0f}}}};
+      animator.default_clip = "pulse";
+      animator.cycles = 2;
+      animator.frame_rate = 10;
+    });
+  });
+  d.step(0.05f);
+  EXPECT_FLOAT_EQ(d.engine().next_frame_in(), 0.1f);
+  d.engine().clock().set_time_scale(0.5f);  // half as fast: half as many frames
+  d.step(0.05f);
+  EXPECT_FLOAT_EQ(d.engine().next_frame_in(), 0.2f);
+  d.engine().clock().set_time_scale(1);
+  d.run_for(4.0f, 0.1f);
+  EXPECT_EQ(d.engine().next_frame_in(), host::Engine::kNever);
+  EXPECT_FLOAT_EQ(d.object("Title").rect().scale(), 1.0f);  // at rest where it started
+  d.engine().picture_drawn();
+  d.step(1);
+  EXPECT_FALSE(d.engine().picture_changed());
+}
+
+}  // namespace
