@@ -1,6 +1,7 @@
 // The game in a browser: the scenes on the web front-end, and the read-only state the page's
-// tests query (window.yarisma.state()).
+// tests query (window.yarisma.state(), only on a page opened with its test hooks).
 #include "game/facts.h"
+#include "game/queries.h"
 #include "game/yonetici2.h"
 #include "host/core/engine.h"
 #include "host/services/offline_ads.h"
@@ -9,6 +10,7 @@
 #include "host/web/frontend.h"
 #include "host/web/json.h"
 #include "host/web/local_store.h"
+#include "scenes/names.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -16,32 +18,25 @@ namespace {
 using host::web::json_number;
 using host::web::json_string;
 
+std::string json_strings(const std::vector<std::string>& items) {
+  std::string json;
+  for (const auto& item : items) json += (json.empty() ? "" : ",") + json_string(item);
+  return '[' + json + ']';
+}
+
 std::string game_state(host::Engine& engine) {
   const host::Scene* scene = engine.scene();
   std::string json = "{\"scene\":" + json_string(scene != nullptr ? scene->path() : "");
   auto manager = engine.find(game::kManagerObject);
   if (auto game = manager ? manager->get<yonetici2>() : host::Ref<yonetici2>{}) {
-    std::string right, options;
-    for (const auto& button : game->cevap_buttonlari) {
-      if (!button) continue;
-      if (button->object().name() == game->cevapp) right = button->object().name();
-      if (!options.empty()) options += ',';
-      options += json_string(button->object().name());
-    }
-    std::string panels;
-    for (const auto& panel :
-         {game->telefon_panel, game->seyirci_panel, game->cekiliyorum_pnl, game->kayipettin_pnl}) {
-      if (!panel || !panel->active_in_hierarchy()) continue;
-      if (!panels.empty()) panels += ',';
-      panels += json_string(panel->name());
-    }
-    json +=
-        ",\"level\":" + std::to_string(game->hangi) + ",\"prize\":" + std::to_string(game->puan) +
-        ",\"timeLeft\":" + json_number(game->time_left) +
-        ",\"question\":" + json_string(game->soru_txt ? game->soru_txt->text() : "") +
-        ",\"phone\":" + json_string(game->telefon_text ? game->telefon_text->text() : "") +
-        ",\"right\":" + json_string(right) + ",\"options\":[" + options + "]" + ",\"panels\":[" +
-        panels + "]" + ",\"checking\":" + (game->answer_check_running() ? "true" : "false");
+    const game::Shown s = game::shown(*game);
+    json += ",\"level\":" + std::to_string(s.level) + ",\"prize\":" + std::to_string(s.prize) +
+            ",\"timeLeft\":" + json_number(s.time_left) +
+            ",\"question\":" + json_string(s.question) + ",\"phone\":" + json_string(s.phone) +
+            ",\"right\":" + json_string(s.right) + ",\"options\":" + json_strings(s.options) +
+            ",\"panels\":" + json_strings(s.panels) +
+            ",\"checking\":" + (s.checking ? "true" : "false") +
+            ",\"ended\":" + (s.ended ? "true" : "false");
   }
   return json + '}';
 }
@@ -55,9 +50,8 @@ int main() {
   engine.locale().set_culture(host::web::page_culture());
   scenes::register_game_scenes(engine.scenes());
   static host::web::Frontend frontend(
-      engine, {{"Soru", "TelefonPaneli", "SeyirciPaneli", "CekilPaneli", "KaybettinPaneli",
-                "Tebrikler", "Mesaj"},
-               "Sure",
+      engine, {{scenes::names::kSpoken.begin(), scenes::names::kSpoken.end()},
+               scenes::names::kCountdown,
                10});
   engine.load_scene_now(engine.scenes().first());
   host::web::install(frontend, [] { return game_state(engine); });

@@ -38,6 +38,7 @@
 #include <thread>
 #include <vector>
 
+#include "game/queries.h"
 #include "game/yonetici2.h"
 #include "host/widgets/animator.h"
 #include "host/widgets/button.h"
@@ -264,7 +265,7 @@ int child(const std::string& mode) {
   if (mode == "question") {
     while (game.hangi < 3) {
       for (const auto& b : game.cevap_buttonlari) {
-        if (b->object().name() == game.cevapp) engine.tap(b);
+        if (game::is_right(game, b->object())) engine.tap(b);
       }
       const int level = game.hangi;
       while (game.hangi == level || engine.routine_count() > 0) frontend.run(0, {}, 0.2);

@@ -4,6 +4,7 @@
 
 #include "game/facts.h"
 #include "game/levels.h"
+#include "game/queries.h"
 #include "game/yonetici2.h"
 #include "host/core/engine.h"
 #include "host/widgets/image.h"
@@ -55,7 +56,7 @@ bool cevap_kontrol_routine::judge() {
     finish();
     return false;
   }
-  const bool match = deger->name() == y.cevapp;
+  const bool match = game::is_right(y, *deger);
   host::Image& image = *deger->get<host::Image>();
   eski_renk = image.color();
   if (match) {

@@ -8,6 +8,7 @@
 #include "game/facts.h"
 #include "game/levels.h"
 #include "game/phone_messages.h"
+#include "game/queries.h"
 #include "host/core/engine.h"
 
 namespace {
@@ -97,7 +98,7 @@ void yonetici2::prepare_jokers(int level, int index) {
   if (mode == 1) {
     const float weighted = random.range(row.weighted_min, row.weighted_max);
     for (std::size_t j = 0; j < cevap_buttonlari.size(); ++j) {
-      if (cevap_buttonlari[j]->object().name() == cevapp) {
+      if (game::is_right(*this, cevap_buttonlari[j]->object())) {
         barlar.at(j)->set_fill(weighted / 100.0f);
       } else {
         barlar.at(j)->set_fill(random.range(1.0f, row.weighted_other_max) / 100.0f);
@@ -130,7 +131,7 @@ void yonetici2::show_right_answer() {
   constexpr const char* kLetters[] = {"A", "B", "C", "D"};
   for (std::size_t i = 0; i < cevap_buttonlari.size() && i < 4; ++i) {
     auto& button = *cevap_buttonlari[i];
-    if (button.object().name() != cevapp) continue;
+    if (!game::is_right(*this, button.object())) continue;
     button.target_image->set_color(host::colors::green);
     if (dogru_cevap_txt) {
       dogru_cevap_txt->set_text(std::string("Doğru cevap: ") + kLetters[i] + ": " + cevapp);
@@ -152,7 +153,7 @@ void yonetici2::yari_jokeri() {
   InterstitialReklam::Instance->GameOver();
   int cleared = 0;
   for (const auto& button : cevap_buttonlari) {
-    if (button->object().name() == cevapp) continue;
+    if (game::is_right(*this, button->object())) continue;
     button->object().get_in_children<host::Label>()->set_text({});
     if (++cleared == 2) {
       use_up(*yari_jokr);

@@ -24,6 +24,7 @@
 #include "scenes/keepers.h"
 #include "scenes/ladder_marker.h"
 #include "scenes/looks.h"
+#include "scenes/names.h"
 #include "scenes/quiz_layout.h"
 #include "scenes/scene_builders.h"
 #include "scenes/sound_cues.h"
@@ -102,7 +103,7 @@ void build_quiz_scene(host::Scene& s) {
   st->jokers = {&jokers->yari, &jokers->telefon, &jokers->seyirci, &jokers->cekil};
 
   // Countdown: the number in a ring, and a bar.
-  auto& clock = s.add_widget(root, "Sure", {0, 0, 10, 10});
+  auto& clock = s.add_widget(root, names::kCountdown, {0, 0, 10, 10});
   framed(clock, palette::box, host::Shape::Rounded, palette::gold, 3, false);
   auto& timer_txt = text_line(s, clock, "Sayi", "15", 44);
   timer_txt.set_bold(true);
@@ -115,7 +116,7 @@ void build_quiz_scene(host::Scene& s) {
   bar_object.add<FillTint>();
   st->bar = &bar_object;
 
-  auto question = std::make_shared<QuestionBox>(question_box(s, root, "Soru"));
+  auto question = std::make_shared<QuestionBox>(question_box(s, root, names::kQuestion));
   st->question = question.get();
   // A safe amount reached: a notice over the question for a moment.
   auto& notice_object = s.add_widget(root, "Garanti", {0, 0, 10, 10});
@@ -190,14 +191,14 @@ void build_quiz_scene(host::Scene& s) {
   }
 
   // Panels, later ones above earlier ones: a loss must show over an open joker panel.
-  auto telefon = modal(s, root, "TelefonPaneli", "TELEFON JOKERİ");
-  auto& telefon_text = panel_text(s, telefon, "Mesaj", "", 3, 1);
+  auto telefon = modal(s, root, names::kPhonePanel, "TELEFON JOKERİ");
+  auto& telefon_text = panel_text(s, telefon, names::kMessage, "", 3, 1);
   auto telefon_kapat = std::make_shared<OptionBox>(
       text_button(s, *telefon.box, "Kapat", "KAPAT", host::keys::kEscape, palette::action));
   telefon.button = telefon_kapat.get();
   telefon.beside_options = true;
 
-  auto seyirci = modal(s, root, "SeyirciPaneli", "SEYİRCİ JOKERİ");
+  auto seyirci = modal(s, root, names::kAudiencePanel, "SEYİRCİ JOKERİ");
   // The bars do not add up to a whole: each is how many thought that option right.
   panel_text(s, seyirci, "Aciklama", "Her şıkkı doğru bulan seyircilerin oranı", 1, 0.2f, 0.85f);
   auto& columns = s.add_widget(*seyirci.box, "Cubuklar", {0, 0, 10, 10});
@@ -225,18 +226,18 @@ void build_quiz_scene(host::Scene& s) {
   seyirci.button = seyirci_kapat.get();
   seyirci.beside_options = true;
 
-  auto cekil = modal(s, root, "CekilPaneli", "YARIŞMADAN ÇEKİLDİNİZ");
+  auto cekil = modal(s, root, names::kWalkAwayPanel, "YARIŞMADAN ÇEKİLDİNİZ");
   auto& cekil_amount = panel_text(s, cekil, "Tutar", "", 1, 0, 1.15f);
   cekil_amount.set_bold(true);
   cekil_amount.object().add<WalkAwayAmount>().game = host::ref_to(game);
-  panel_text(s, cekil, "Mesaj", "Ödülünüzü alıp yarışmadan çekildiniz. Tebrikler!", 2, 1);
+  panel_text(s, cekil, names::kMessage, "Ödülünüzü alıp yarışmadan çekildiniz. Tebrikler!", 2, 1);
   auto& cekil_best = panel_text(s, cekil, "EnIyi", "", 1, 0, 0.85f);
   cekil_best.set_color(palette::gold);
   auto cekil_tekrar = panel_button(s, cekil, "TekrarOyna", "TEKRAR OYNA", host::keys::kReturn);
   cekil.over_options = true;
 
-  auto kayip = modal(s, root, "KaybettinPaneli", "OYUN BİTTİ");
-  auto& txt_kayip_puan = panel_text(s, kayip, "Mesaj", "", 2, 1);
+  auto kayip = modal(s, root, names::kLossPanel, "OYUN BİTTİ");
+  auto& txt_kayip_puan = panel_text(s, kayip, names::kMessage, "", 2, 1);
   auto& dogru_txt = panel_text(s, kayip, "DogruCevap", "", 2, 1);
   auto& kayip_best = panel_text(s, kayip, "EnIyi", "", 1, 0, 0.85f);
   kayip_best.set_color(palette::gold);

@@ -6,6 +6,7 @@
 #include "host/input/keys.h"
 #include "host/widgets/layout.h"
 #include "host/widgets/pause.h"
+#include "scenes/names.h"
 
 namespace scenes::stage {
 
@@ -201,7 +202,7 @@ PauseCover pause_cover(host::Scene& scene, host::Object& root) {
   auto& title = text_line(scene, cover, "Baslik", "DURAKLATILDI", 40);
   title.set_color(palette::gold);
   title.set_bold(true);
-  auto& text = text_line(scene, cover, "Mesaj", "", 24);
+  auto& text = text_line(scene, cover, names::kMessage, "", 24);
   text.object().add<PauseHint>();
   cover.add<host::ShownWhilePaused>();
   return {cover, title, text};

@@ -11,6 +11,7 @@
 #include "host/input/keys.h"
 #include "host/widgets/layout.h"
 #include "scenes/keepers.h"
+#include "scenes/names.h"
 #include "scenes/scene_builders.h"
 #include "scenes/stage.h"
 
@@ -86,12 +87,12 @@ void build_win_scene(host::Scene& s) {
   framed(box, palette::panel, host::Shape::Rounded, palette::gold, 4, false);
   w->box = &box;
 
-  auto& title = text_line(s, box, "Tebrikler", "TEBRİKLER!", 64);
+  auto& title = text_line(s, box, names::kWinTitle, "TEBRİKLER!", 64);
   title.set_bold(true);
   title.set_color(palette::gold);
   w->title = &title;
   w->text = &text_line(
-      s, box, "Mesaj",
+      s, box, names::kMessage,
       "On iki soruyu da bildiniz ve " + levels::ladder_label(levels::kLast) + " kazandınız!", 34);
   w->best = &text_line(s, box, "EnIyi", "", 24);
   w->best->set_color(palette::gold);

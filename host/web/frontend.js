@@ -4,7 +4,7 @@
 // touch. It knows nothing of the game: the module decides what a tap or a key does.
 //
 // The page provides #stage > canvas, #mirror, #live and #message; yarisma.js defines
-// createYarisma. window.yarisma.state() is a read-only query of what is shown.
+// createYarisma. window.yarisma.state() is a read-only query of what is shown, for tests.
 (function () {
   'use strict';
 
@@ -189,11 +189,16 @@
       live.textContent = text;
     };
 
-    window.yarisma = Object.freeze({
-      state: () => JSON.parse(module.UTF8ToString(module._yarisma_state())),
+    // The state query names the right option: only a page its tests opened has it (they set
+    // window.yarismaTestHooks before the page's scripts run), never the page a player opens.
+    const hooks = {
       upper: (culture, text) =>
         module.ccall('yarisma_upper', 'string', ['string', 'string'], [culture, text]),
-    });
+    };
+    if (window.yarismaTestHooks === true) {
+      hooks.state = () => JSON.parse(module.UTF8ToString(module._yarisma_state()));
+    }
+    window.yarisma = Object.freeze(hooks);
 
     new ResizeObserver(resize).observe(stage);
     window.addEventListener('orientationchange', resize);

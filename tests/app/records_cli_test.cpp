@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "game/queries.h"
 #include "game/yonetici2.h"
 #include "records/records.h"
 #include "scenes/scenes.h"
@@ -56,7 +57,7 @@ class RecordsCli : public ::testing::Test {
     auto& game = d.get<yonetici2>("Yonetici");
     for (;;) {
       for (std::size_t i = 0; i < game.cevap_buttonlari.size(); ++i) {
-        const bool is_right = game.cevap_buttonlari[i]->object().name() == game.cevapp;
+        const bool is_right = game::is_right(game, game.cevap_buttonlari[i]->object());
         if (game.hangi == level && is_right == right) return std::to_string(i + 1);
         if (game.hangi < level && is_right) {
           d.engine().tap(game.cevap_buttonlari[i]);

@@ -8,6 +8,7 @@
 
 #include "ads/InterstitialReklam.h"
 #include "content/soru.h"
+#include "game/queries.h"
 #include "game/yonetici2.h"
 #include "host/input/tap_target.h"
 #include "scenes/scenes.h"
@@ -31,7 +32,7 @@ class QuizTest : public ::testing::Test {
   // The answer button whose name is the correct option, or the first one that is not.
   host::Ref<host::Button> answer_button(bool right) {
     for (const auto& b : game().cevap_buttonlari) {
-      if ((b->object().name() == game().cevapp) == right) return b;
+      if (game::is_right(game(), b->object()) == right) return b;
     }
     return {};
   }

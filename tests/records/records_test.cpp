@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/queries.h"
 #include "game/yonetici2.h"
 #include "scenes/scenes.h"
 #include "tests/support/test_driver.h"
@@ -143,7 +144,7 @@ class RecordsInGame : public RecordsFile {
   static void lose(support::TestDriver& d) {
     auto& game = d.get<yonetici2>("Yonetici");
     for (const auto& b : game.cevap_buttonlari) {
-      if (b->object().name() != game.cevapp) {
+      if (!game::is_right(game, b->object())) {
         d.engine().tap(b);
         break;
       }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/queries.h"
 #include "game/yonetici2.h"
 #include "host/widgets/button.h"
 #include "host/input/tap_target.h"
@@ -55,7 +56,7 @@ class Player {
   }
   void answer_right() {
     for (const auto& b : game_of(*d_).cevap_buttonlari) {
-      if (b->object().name() == game_of(*d_).cevapp) d_->engine().tap(b);
+      if (game::is_right(game_of(*d_), b->object())) d_->engine().tap(b);
     }
   }
 
@@ -179,7 +180,7 @@ TEST(IdleFrames, TheLossPanelAsksForNoFrameUntilInput) {
         d.run_for(7.0f);  // the title has stopped pulsing
         const yonetici2& g = game_of(d);
         for (const auto& b : g.cevap_buttonlari) {
-          if (b->object().name() != g.cevapp) {
+          if (!game::is_right(g, b->object())) {
             d.engine().tap(b);
             break;
           }

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "game/queries.h"
 #include "game/yonetici2.h"
 #include "host/widgets/button.h"
 #include "host/widgets/grid_layout.h"
@@ -182,7 +183,7 @@ TEST_F(QuizSceneTest, ATappedOptionIsLockedInUntilTheVerdictShowsItsWord) {
   driver.step();
   host::Ref<host::Button> wrong;
   for (const auto& b : game().cevap_buttonlari) {
-    if (b->object().name() != game().cevapp) wrong = b;
+    if (!game::is_right(game(), b->object())) wrong = b;
   }
   auto& look = *wrong->object().get<scenes::stage::OptionLook>();
   driver.engine().tap(wrong);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/question_records.h"
+#include "game/queries.h"
 #include "game/yonetici2.h"
 #include "host/widgets/button.h"
 #include "host/input/tap_target.h"
@@ -85,7 +86,7 @@ class ScreenLayout : public ::testing::Test {
   }
   host::Ref<host::Button> answer(bool right) {
     for (const auto& b : game().cevap_buttonlari) {
-      if ((b->object().name() == game().cevapp) == right) return b;
+      if (game::is_right(game(), b->object()) == right) return b;
     }
     return {};
   }

@@ -46,14 +46,18 @@ export function browserForFile() {
   return run;
 }
 
-export async function phone(browser, screen = PHONE) {
-  return browser.newContext({
+// A phone whose pages have the game's test hooks (window.yarisma.state()), unless `hooks` is
+// false: then it opens the page as a player does.
+export async function phone(browser, screen = PHONE, { hooks = true } = {}) {
+  const context = await browser.newContext({
     viewport: screen,
     deviceScaleFactor: 2.625,
     hasTouch: true,
     isMobile: true,
     locale: 'tr-TR',
   });
+  if (hooks) await context.addInitScript(() => { window.yarismaTestHooks = true; });
+  return context;
 }
 
 // Opens the game and waits for its first drawn frame. Console errors, failed loads and any

@@ -20,6 +20,19 @@ test('the page loads and draws the quiz with no console error and nothing from e
   await context.close();
 });
 
+test('the page a player opens has no state query to read the right option from', async () => {
+  const context = await phone(run.browser, undefined, { hooks: false });
+  const page = await open(context, run.url);
+  const shown = await page.evaluate(() => ({
+    state: typeof window.yarisma.state,
+    upper: typeof window.yarisma.upper,
+    module: typeof window.Module,
+  }));
+  assert.deepEqual(shown, { state: 'undefined', upper: 'function', module: 'undefined' });
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
 test('a host that sends the module without its WebAssembly type still starts the game', async () => {
   const context = await phone(run.browser);
   // Many static hosts label unknown files as a download; streaming compilation refuses those.

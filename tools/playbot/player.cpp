@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "host/input/tap_target.h"
+#include "game/queries.h"
 #include "host/input/keys.h"
+#include "host/input/tap_target.h"
 
 namespace playbot {
 
@@ -159,7 +160,7 @@ void Player::quiz_moves(const Before& before) {
 int Player::answer_index(const yonetici2& g, bool right) {
   std::vector<int> matching;
   for (int i = 0; i < 4; ++i) {
-    const bool is_right = quiz_->answers[static_cast<std::size_t>(i)]->object().name() == g.cevapp;
+    const bool is_right = game::is_right(g, quiz_->answers[static_cast<std::size_t>(i)]->object());
     if (is_right == right) matching.push_back(i);
   }
   if (matching.empty())
@@ -246,7 +247,7 @@ void Player::queue(const host::Ref<host::Button>& button) {
     for (std::size_t i = 0; i < quiz_->answers.size(); ++i) {
       if (!button.same_target(quiz_->answers[i])) continue;
       tap.answer = static_cast<int>(i);
-      tap.right = quiz_->answers[i]->object().name() == quiz_->game->cevapp;
+      tap.right = game::is_right(*quiz_->game, quiz_->answers[i]->object());
       if (quiz_->game->answer_check_running()) ++figures_.taps_during_check;
     }
   }

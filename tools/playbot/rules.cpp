@@ -5,6 +5,7 @@
 
 #include "game/facts.h"
 #include "game/levels.h"
+#include "game/queries.h"
 
 namespace playbot {
 
@@ -216,7 +217,7 @@ void Rules::check_question(const yonetici2& g) {
     if ((*label)->text().empty()) broken("an option without text");
   }
   const auto right = std::count_if(quiz_.answers.begin(), quiz_.answers.end(),
-                                   [&](const auto& b) { return b->object().name() == g.cevapp; });
+                                   [&](const auto& b) { return game::is_right(g, b->object()); });
   if (right != 1) broken("the correct option is on " + std::to_string(right) + " buttons");
   const auto& row = levels::row(g.hangi);
   if (g.max_time != row.countdown) broken("countdown length is not the level's");

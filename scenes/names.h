@@ -1,0 +1,22 @@
+#pragma once
+// Object names that those outside the scene data find objects by: a screen reader's list of
+// what it reads out, tests and tools. The scene data writes them from here.
+
+#include <array>
+
+namespace scenes::names {
+
+inline constexpr const char* kQuestion = "Soru";
+inline constexpr const char* kCountdown = "Sure";
+inline constexpr const char* kPhonePanel = "TelefonPaneli";
+inline constexpr const char* kAudiencePanel = "SeyirciPaneli";
+inline constexpr const char* kWalkAwayPanel = "CekilPaneli";
+inline constexpr const char* kLossPanel = "KaybettinPaneli";
+inline constexpr const char* kWinTitle = "Tebrikler";
+inline constexpr const char* kMessage = "Mesaj";  // a panel's text, the pause cover's hint
+
+// What a screen reader hears when it appears or changes: every shown object of these names.
+inline constexpr std::array kSpoken{kQuestion,  kPhonePanel, kAudiencePanel, kWalkAwayPanel,
+                                    kLossPanel, kWinTitle,   kMessage};
+
+}  // namespace scenes::names
