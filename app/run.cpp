@@ -179,8 +179,28 @@ int play_in_terminal(const Options& o, const Game& game) {
 }
 
 #ifdef YARISMA_WITH_HOST_SDL
+// A desktop session names its display; without one SDL would still start, on its off-screen
+// driver, and the game would wait where nobody sees it. SDL_VIDEODRIVER is the player's choice.
+bool no_display_named() {
+#if defined(__unix__) && !defined(__ANDROID__) && !defined(__APPLE__)
+  const auto named = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  return !named("DISPLAY") && !named("WAYLAND_DISPLAY") && !named("SDL_VIDEODRIVER");
+#else
+  return false;
+#endif
+}
+
 int play(const Options& o, const Game& game) {
   const bool picture = !o.screenshot.empty();
+  if (!picture && no_display_named()) {
+    throw host::sdl::NoDisplay(
+        "cannot open a display (neither DISPLAY nor WAYLAND_DISPLAY is set); run it in a "
+        "desktop session, play it in a terminal with --terminal, or draw a picture without one "
+        "with --screenshot FILE.png");
+  }
   // Before SDL starts: it leaves the handlers of signals that already have one alone.
   std::optional<host::StopSignals> signals;
   if (picture) signals.emplace();

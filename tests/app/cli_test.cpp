@@ -66,6 +66,9 @@ TEST(Cli, EachFailureEndsWithOneLineAndItsCode) {
       {"", "--screenshot /no/such/dir/x.png", 1,
        "yarisma: cannot write the picture /no/such/dir/x.png"},
       {"SDL_VIDEODRIVER=no-such-driver", "--frames 1", 1, "yarisma: cannot open a display"},
+      // No display named and no terminal to fall back to: said, not played unseen.
+      {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--frames 1", 1,
+       "yarisma: cannot open a display (neither DISPLAY nor WAYLAND_DISPLAY is set)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
