@@ -12,6 +12,8 @@ packages=(
   clang libclang-rt-14-dev
   python3 desktop-file-utils appstream man-db lintian dpkg-dev fakeroot file gzip
   emscripten node-acorn python3-fonttools python3-brotli imagemagick chromium nodejs
+  apktool zipalign apksigner aapt android-framework-res default-jdk-headless
+  strip-nondeterminism dexdump unzip
 )
 # npm drives the browser tests; a Node.js from elsewhere brings its own, which Debian's would
 # clash with.
