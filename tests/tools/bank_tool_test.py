@@ -107,6 +107,53 @@ class ExportTest(unittest.TestCase):
             self.assertGreater(len([r for r in rows if r[1] == r[2]]), 0)
             self.assertEqual(run("export", sheet, key, "--old", "no-such-rev").returncode, 2)
 
+    def test_changed_records_come_with_anchors_from_every_level(self):
+        # The revision before the bank's last change: the changes since are what a sheet holds.
+        last = subprocess.run(["git", "-C", str(ROOT), "rev-list", "-1", "HEAD", "--",
+                               "content/questions"], capture_output=True, text=True).stdout.strip()
+        if not last or subprocess.run(["git", "-C", str(ROOT), "cat-file", "-e", f"{last}^"],
+                                      capture_output=True).returncode:
+            self.skipTest("needs the revision before the bank's last change")
+        with tempfile.TemporaryDirectory() as d:
+            sheet, key = Path(d) / "sheet.txt", Path(d) / "key.txt"
+            result = run("export", sheet, key, "--old", f"{last}^", "--changed", "--anchors", 24)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            rows = [line.split() for line in key.read_text(encoding="utf-8").splitlines()
+                    if not line.startswith("#")]
+            changed = [r for r in rows if r[2] == "-"]
+            anchors = [r for r in rows if r[2] != "-"]
+            self.assertGreater(len(changed), 0)
+            self.assertTrue(all(r[1] != "-" for r in rows), "a record no longer in the bank")
+            self.assertEqual(len(anchors), 24)
+            self.assertEqual(sorted({int(r[1]) for r in anchors}), list(range(1, 13)))
+            ids = re.findall(r"^\[([0-9a-f]{8})\]$", sheet.read_text(encoding="utf-8"), re.M)
+            self.assertEqual(sorted(ids), sorted(r[0] for r in rows))
+            self.assertEqual(run("export", sheet, key, "--changed").returncode, 2)
+
+
+class RekeyTest(unittest.TestCase):
+    def test_first_column_follows_the_bank_and_the_second_is_kept(self):
+        with tempfile.TemporaryDirectory() as d:
+            sheet, key = Path(d) / "sheet.txt", Path(d) / "key.txt"
+            self.assertEqual(run("export", sheet, key).returncode, 0)
+            rows = [line.split() for line in key.read_text(encoding="utf-8").splitlines()
+                    if not line.startswith("#")]
+            level = {r[0]: r[1] for r in rows}
+            moved = rows[0][0]
+            # One record under a wrong level with an old level, one of the old bank only, one
+            # of neither bank; the rest of the bank missing.
+            key.write_text(f"# the header\n{moved} 13 5\nold00000 - 4\ngone0000 3 -\n",
+                           encoding="utf-8")
+            result = run("rekey", key)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            text = key.read_text(encoding="utf-8")
+            self.assertTrue(text.startswith("# the header\n"))
+            after = {r[0]: r[1:] for r in (line.split() for line in text.splitlines()[1:])}
+            self.assertEqual(after.pop(moved), [level[moved], "5"])
+            self.assertEqual(after.pop("old00000"), ["-", "4"])
+            self.assertNotIn("gone0000", after)
+            self.assertEqual(after, {rid: [lv, "-"] for rid, lv in level.items() if rid != moved})
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,16 +1,21 @@
 #!/usr/bin/env python3
 """Tools for the writer of the question bank.
 
-  bank.py export SHEET KEY [--old REV] [--seed N]
+  bank.py export SHEET KEY [--old REV [--changed] [--anchors N]] [--seed N]
       A blind rating sheet of every record (and, with --old, of the bank at git revision REV),
       shuffled, each under an opaque id and without its level or marked answer; KEY gets
       "id new-level old-level" per line ("-" where the record is absent from that bank).
+      With --changed, only the records REV does not hold, and N unchanged ones drawn from
+      every level in turn, so a new pair of raters' scale can be set against the old ratings.
+  bank.py rekey KEY
+      Rewrites KEY's first column from the bank in the tree and keeps its second.
   bank.py check KEY RATINGS...
       Per level, the mean rated level; exit 1 unless it rises from each level to the next and
       no record's mean rating is more than 2 from its level.
   bank.py lint
       Free hints a writer should look at: an answer much longer or shorter than the other
-      options, and the closest questions across levels.
+      options or the odd one out among them, questions of different levels that ask one thing
+      or give one another away, and questions that name another level's wrong option.
 """
 
 import argparse
@@ -54,7 +59,23 @@ def fail(message, code=2):
     sys.exit(code)
 
 
+def anchors(bank, changed, count, rng):
+    """count unchanged records, taken from each level in turn, at random within a level."""
+    pools = {lv: [record_id(r) for r in recs] for lv, recs in bank.items()}
+    for lv, pool in pools.items():
+        pool[:] = [rid for rid in pool if rid not in changed]
+        rng.shuffle(pool)
+    picked = []
+    while len(picked) < count and any(pools.values()):
+        for lv in LEVELS:
+            if pools[lv] and len(picked) < count:
+                picked.append(pools[lv].pop())
+    return picked
+
+
 def export(args):
+    if (args.changed or args.anchors) and not args.old:
+        fail("--changed and --anchors need --old REV")
     new = load_bank()
     try:
         old = load_bank(args.old) if args.old else {}
@@ -67,8 +88,13 @@ def export(args):
                 rid = record_id(rec)
                 records.setdefault(rid, rec)
                 levels.setdefault(rid, {})[which] = level
-    ids = sorted(records)
-    random.Random(args.seed).shuffle(ids)
+    rng = random.Random(args.seed)
+    if args.changed:
+        changed = {rid for rid, lv in levels.items() if "new" in lv and "old" not in lv}
+        ids = sorted(changed) + anchors(new, changed, args.anchors, rng)
+    else:
+        ids = sorted(records)
+    rng.shuffle(ids)
     with open(args.sheet, "w", encoding="utf-8") as out:
         out.write("Rate each question 1 (everyone knows it) to 12 (only an expert knows it).\n"
                   "Write one line per question: the id in brackets, a blank, your rating.\n\n")
@@ -81,6 +107,21 @@ def export(args):
             lv = levels[rid]
             out.write(f"{rid} {lv.get('new', '-')} {lv.get('old', '-')}\n")
     print(f"{len(ids)} records on the sheet")
+
+
+def rekey(args):
+    old = {rid: levels[1] for rid, *levels in read_pairs(args.key, 3)}
+    rows = {record_id(r): (str(lv), old.pop(record_id(r), "-"))
+            for lv, recs in load_bank().items() for r in recs}
+    # A record of the bank before the edition keeps its line; one in neither bank is dropped.
+    rows.update({rid: ("-", lv) for rid, lv in old.items() if lv != "-"})
+    lines = Path(args.key).read_text(encoding="utf-8").splitlines(keepends=True)
+    header = "".join(line for line in lines if line.startswith("#"))
+    with open(args.key, "w", encoding="utf-8") as out:
+        out.write(header or "# id new-level old-level\n")
+        for rid in sorted(rows):
+            out.write(f"{rid} {rows[rid][0]} {rows[rid][1]}\n")
+    print(f"{len(rows)} records in the key")
 
 
 def read_pairs(path, width):
@@ -163,13 +204,23 @@ COMMON = set("hangi hangisi hangisidir kim kimdir kimin ne nedir neresidir nered
              "kaçıncı en bir ve ile da de mi için olan olarak gibi bu o adlı ünlü".split())
 NEAR_REPEAT = 0.55  # word overlap of two questions that ask the same thing
 SAME_ANSWER = 0.40  # overlap that is a repeat when one's answer is an option of the other
+SAME_SUBJECT = 2  # asked words two questions share when they are about one thing
+PIECE = 4  # letters of one word that three wrong options share and the right one lacks
+
+
+def fold(text):
+    """Turkish lower case."""
+    return text.replace("I", "ı").replace("İ", "i").lower()
+
+
+def word_list(text):
+    """The words of a text in order: lower case, no punctuation, no suffix after an apostrophe."""
+    return re.findall(r"[0-9a-zçğıöşü]+", re.sub(r"[’'][0-9a-zçğıöşü]*", " ", fold(text)))
 
 
 def words(text):
-    """Turkish lower case, no punctuation, no suffix after an apostrophe, no common words."""
-    t = text.replace("I", "ı").replace("İ", "i").lower()
-    t = re.sub(r"[’'][0-9a-zçğıöşü]*", " ", t)
-    return set(re.findall(r"[0-9a-zçğıöşü]+", t)) - COMMON
+    """What a question asks: its words without the common ones."""
+    return set(word_list(text)) - COMMON
 
 
 def overlap(x, y):
@@ -177,19 +228,65 @@ def overlap(x, y):
     return len(wx & wy) / len(wx | wy) if wx | wy else 1.0
 
 
-def repeats(bank):
-    """(overlap, record, record) for every pair of levels' records that ask the same thing."""
+def names(question, option):
+    """Whether the question says the option's words, in order."""
+    q, o = word_list(question), word_list(option)
+    return bool(o) and any(q[i:i + len(o)] == o for i in range(len(q) - len(o) + 1))
+
+
+def gives_away(x, y):
+    """x's question names y's answer and is about y's subject: one game may show both."""
+    return names(x[0], y[5]) and len(words(x[0]) & words(y[0])) >= SAME_SUBJECT
+
+
+def odd_one_out(options, answer):
+    """The longest piece of one word that the three wrong options share and the right one
+    lacks ("İterbiyum, Terbiyum, Erbiyum" against "Holmiyum"), or ""."""
+    wrong = [fold(o) for o in options if o != answer]
+    right, best = fold(answer), ""
+    for i in range(len(wrong[0])):
+        for j in range(i + PIECE, len(wrong[0]) + 1):
+            piece = wrong[0][i:j]
+            if " " in piece or not all(piece in w for w in wrong[1:]):
+                break
+            if piece not in right and len(piece) > len(best):
+                best = piece
+    return best
+
+
+def level_pairs(bank):
     flat = [(lv, i, r) for lv, recs in bank.items() for i, r in enumerate(recs)]
-    found = []
     for x in range(len(flat)):
         for y in range(x + 1, len(flat)):
-            (l1, _, r1), (l2, _, r2) = flat[x], flat[y]
-            if l1 == l2:
-                continue
-            j = overlap(r1[0], r2[0])
-            shared = r1[5] in r2[1:5] or r2[5] in r1[1:5]
-            if j >= NEAR_REPEAT or (shared and j >= SAME_ANSWER):
-                found.append((j, flat[x], flat[y]))
+            if flat[x][0] != flat[y][0]:
+                yield flat[x], flat[y]
+
+
+def repeats(bank):
+    """(overlap, record, record) for every pair of levels' records where one asks what the
+    other asks or gives its answer away."""
+    found = []
+    for a, b in level_pairs(bank):
+        r1, r2 = a[2], b[2]
+        j = overlap(r1[0], r2[0])
+        shared = r1[5] in r2[1:5] or r2[5] in r1[1:5]
+        if (j >= NEAR_REPEAT or (shared and j >= SAME_ANSWER)
+                or gives_away(r1, r2) or gives_away(r2, r1)):
+            found.append((j, a, b))
+    return found
+
+
+def stated_options(bank):
+    """(option, naming record, record) where a question names a wrong option of another
+    level's record and shares a word with it: what it states may rule the option out (a
+    level-11 Everest climbed in 1953 against a level-12 first 8000 m peak climbed)."""
+    found = []
+    for a, b in level_pairs(bank):
+        for (_, _, x), (_, _, y), pair in ((a, b, (a, b)), (b, a, (b, a))):
+            for o in y[1:5]:
+                if (o != y[5] and len(o) >= PIECE and not o.isdigit() and names(x[0], o)
+                        and words(x[0]) & words(y[0])):
+                    found.append((o, *pair))
     return found
 
 
@@ -205,9 +302,13 @@ def lint(_args):
                 print(f"L{level}#{i} long answer: {ans} | {opts}")
             if len(ans) + 4 <= min(others) and len(ans) <= 0.7 * min(others):
                 print(f"L{level}#{i} short answer: {ans} | {opts}")
+            if piece := odd_one_out(opts, ans):
+                print(f"L{level}#{i} odd one out: the wrong options share “{piece}” | {opts}")
         print(f"level {level}: the answer is the single longest option in {longest} of {len(recs)}")
     for j, (l1, i1, r1), (l2, i2, r2) in repeats(bank):
         print(f"repeat {j:.2f}: L{l1}#{i1} {r1[0]} | L{l2}#{i2} {r2[0]}")
+    for o, (l1, i1, r1), (l2, i2, r2) in stated_options(bank):
+        print(f"states “{o}”: L{l1}#{i1} {r1[0]} | L{l2}#{i2} {r2[0]}")
     return 0
 
 
@@ -218,8 +319,15 @@ def main():
     p.add_argument("sheet")
     p.add_argument("key")
     p.add_argument("--old", metavar="REV")
+    p.add_argument("--changed", action="store_true",
+                   help="only the records REV does not hold, and the anchors")
+    p.add_argument("--anchors", type=int, default=0, metavar="N",
+                   help="with --changed, N unchanged records from every level in turn")
     p.add_argument("--seed", type=int, default=16)
     p.set_defaults(run=export)
+    p = sub.add_parser("rekey")
+    p.add_argument("key")
+    p.set_defaults(run=rekey)
     p = sub.add_parser("check")
     p.add_argument("--current", action="store_true",
                    help="the key must list the bank as it is in the tree, level for level")
