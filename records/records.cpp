@@ -89,11 +89,12 @@ Records from_json(const std::string& text) {
 }
 
 Records load(host::Store& store, host::Log& log) {
+  const auto held = store.hold(kDocument);
   const auto read = store.read(kDocument);
   std::string why;
   if (read.status == host::Store::Read::Status::Missing) return {};
   if (read.status == host::Store::Read::Status::Unreadable) {
-    why = "cannot be read";
+    why = read.why;
   } else {
     try {
       return from_json(read.text);
@@ -101,19 +102,21 @@ Records load(host::Store& store, host::Log& log) {
       why = e.what();
     }
   }
-  store.set_aside(kDocument);
-  log.error("records in " + store.where(kDocument) + " are damaged (" + why +
-            "); kept aside as .bad, starting from fresh records");
+  const auto aside = store.set_aside(kDocument);
+  const std::string damaged = "records in " + store.where(kDocument) + " are damaged (" + why + ")";
+  if (aside.moved) {
+    log.error(damaged + "; kept aside as " + aside.where_or_why + ", starting from fresh records");
+  } else {
+    log.error(damaged + " and cannot be moved aside (" + aside.where_or_why +
+              "); left as they are, playing on with fresh records that are not saved");
+  }
   return {};
 }
 
-void save(host::Store& store, const Records& r) {
-  store.write(kDocument, to_json(r));
-}
-
 bool add_result(Records& r, Ending how, std::int32_t amount) {
-  ++r.played;
-  if (how == Ending::Win) ++r.won;
+  constexpr auto kMost = std::numeric_limits<std::int64_t>::max();
+  if (r.played < kMost) ++r.played;
+  if (how == Ending::Win && r.won < r.played) ++r.won;
   r.last = how;
   r.last_amount = amount;
   const bool better = amount > r.best;

@@ -34,9 +34,20 @@ Records from_json(const std::string& text);
 // The records in the store; defaults on a first run. A damaged document is set aside with one
 // log line and the defaults are used: nothing here stops the game.
 Records load(host::Store& store, host::Log& log);
-void save(host::Store& store, const Records& r);
+
+// Loads, changes and saves under the store's hold, so that two games on one folder both count.
+// The records as changed, kept for this run even when the store could not save them.
+template <class Change>
+Records update(host::Store& store, host::Log& log, Change&& change) {
+  const auto held = store.hold(kDocument);
+  Records r = load(store, log);
+  change(r);
+  store.write(kDocument, to_json(r));
+  return r;
+}
 
 // A game has ended: counts it and keeps its amount. True when it beats every earlier game.
+// A count at its limit stays there.
 bool add_result(Records& r, Ending how, std::int32_t amount);
 
 }  // namespace records

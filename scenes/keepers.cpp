@@ -19,10 +19,9 @@ void MuteButton::start() {
 
 void MuteButton::toggle() {
   auto& e = engine();
-  auto r = records::load(e.store(), e.log());
-  r.sound = e.muted();  // muted now: the tap turns sound on
-  e.set_muted(!r.sound);
-  records::save(e.store(), r);
+  const bool sound = e.muted();  // muted now: the tap turns sound on
+  e.set_muted(!sound);
+  records::update(e.store(), e.log(), [sound](records::Records& r) { r.sound = sound; });
   show();
 }
 
@@ -59,9 +58,10 @@ void RecordKeeper::update() {
 void RecordKeeper::keep(records::Ending how, std::int32_t amount) {
   kept_ = true;
   auto& e = engine();
-  auto r = records::load(e.store(), e.log());
-  const bool better = records::add_result(r, how, amount);
-  records::save(e.store(), r);
+  bool better = false;
+  const auto r = records::update(e.store(), e.log(), [&](records::Records& kept) {
+    better = records::add_result(kept, how, amount);
+  });
   const std::string text = best_text(r.best, better);
   for (const auto& line : best_lines) line->set_text(text);
   e.log().info("records: game " + std::to_string(r.played) + " ended with " +
