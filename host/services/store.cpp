@@ -4,13 +4,15 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace host {
@@ -22,7 +24,7 @@ std::atomic<unsigned> g_temporaries{0};
 
 // A game holds the lock for milliseconds; one that holds it longer is not a game, and is
 // waited for no longer than this before going on without it.
-constexpr auto kLockPatience = std::chrono::seconds(2);
+constexpr auto kLockPatience = std::chrono::seconds(3);
 constexpr int kAsideNames = 1000;  // records.json.bad, .bad.1 ... .bad.999
 
 std::string kind_of(mode_t mode) {
@@ -31,6 +33,46 @@ std::string kind_of(mode_t mode) {
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
   if (S_ISSOCK(mode)) return "a socket";
   return "not a regular file";
+}
+
+// The lock on fd, waited for at most kLockPatience. The waiting is the kernel's, which hands
+// the lock to each waiter in turn; a loop of tries would lose every time to a game that takes
+// it again at once. A wait that runs out ends on its own thread, letting the lock go as soon
+// as it has it.
+bool lock_within_patience(FileCalls& calls, int fd) {
+  if (calls.flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+  if (errno != EWOULDBLOCK) return false;
+#ifdef __EMSCRIPTEN__
+  return false;  // one page, one game: never shared
+#else
+  struct Wait {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool locked = false, failed = false, abandoned = false;
+  };
+  const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);  // the same lock, for the thread to let go
+  if (own < 0) return false;
+  auto wait = std::make_shared<Wait>();
+  try {
+    std::thread([wait, own] {
+      int result = -1;
+      do result = ::flock(own, LOCK_EX);
+      while (result != 0 && errno == EINTR);
+      std::lock_guard<std::mutex> lock(wait->mutex);
+      if (result == 0 && wait->abandoned) ::flock(own, LOCK_UN);
+      (result == 0 ? wait->locked : wait->failed) = true;
+      ::close(own);
+      wait->done.notify_all();
+    }).detach();
+  } catch (const std::system_error&) {
+    ::close(own);
+    return false;
+  }
+  std::unique_lock<std::mutex> lock(wait->mutex);
+  wait->done.wait_for(lock, kLockPatience, [&] { return wait->locked || wait->failed; });
+  wait->abandoned = !wait->locked;
+  return wait->locked;
+#endif
 }
 
 }  // namespace
@@ -127,8 +169,10 @@ class FileStore::Lock final : public Store::Hold {
   ~Lock() override {
     const auto it = store_.held_.find(name_);
     if (--it->second.count > 0) return;
-    store_.calls_.flock(it->second.fd, LOCK_UN);
-    store_.calls_.close(it->second.fd);
+    if (it->second.fd >= 0) {
+      store_.calls_.flock(it->second.fd, LOCK_UN);
+      store_.calls_.close(it->second.fd);
+    }
     store_.held_.erase(it);
   }
   Lock(const Lock&) = delete;
@@ -248,7 +292,9 @@ bool FileStore::write(std::string_view name, std::string_view text) {
   }
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
-  if (!error && held_.find(name) != held_.end()) clear_leftovers(name);
+  if (const auto it = held_.find(name); !error && it != held_.end() && it->second.fd >= 0) {
+    clear_leftovers(name);
+  }
   const std::string why = error ? error.message() : write_file(path(name), text);
   if (!why.empty()) {
     unsaved_.insert_or_assign(std::string(name), std::string(text));
@@ -295,18 +341,12 @@ std::unique_ptr<Store::Hold> FileStore::hold(std::string_view name) {
     calls_.close(fd);
     fd = -1;
   }
-  // Without a lock the writes are still whole; only two games' changes may then not add up.
-  if (fd < 0) return std::make_unique<Hold>();
-  const auto give_up = std::chrono::steady_clock::now() + kLockPatience;
-  auto pause = std::chrono::microseconds(100);
-  while (calls_.flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > give_up) {
-      calls_.close(fd);
-      return std::make_unique<Hold>();
-    }
-    std::this_thread::sleep_for(pause);
-    pause = std::min(pause * 2, std::chrono::microseconds(5000));
+  if (fd >= 0 && !lock_within_patience(calls_, fd)) {
+    calls_.close(fd);
+    fd = -1;
   }
+  // Without the lock (fd -1) the writes are still whole; only two games' changes may then not
+  // add up. Inner holds of this one do not wait for it again.
   held_[key].fd = fd;
   return std::make_unique<Lock>(*this, key);
 }

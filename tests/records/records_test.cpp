@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -261,6 +262,7 @@ TEST_F(RecordsFile, TwoGamesOnOneFolderBothCountAndAReaderSeesOnlyWholeFiles) {
       for (int i = 0; i < kEach; ++i) {
         records::update(store, own, [](Records& r) { records::add_result(r, records::Ending::Loss, 0); });
       }
+      for (const auto& line : own.lines()) std::fprintf(stderr, "child: %s\n", line.text.c_str());
       _exit(own.error_count() == 0 ? 0 : 1);
     }
   }
@@ -301,6 +303,21 @@ TEST_F(RecordsFile, TwoGamesOnOneFolderBothCountAndAReaderSeesOnlyWholeFiles) {
   host::FileStore store(dir.string(), log);
   EXPECT_EQ(records::load(store, log).played, 2 * kEach);
   EXPECT_EQ(listing(), std::set<std::string>{"records.json"});
+}
+
+// A lock held forever is not a game's: the next game waits a moment, then saves without it.
+TEST_F(RecordsFile, ALockHeldForeverDelaysAGameOnlyAMoment) {
+  host::FileStore store(dir.string(), log);
+  save(store, sample());
+  const int stuck = ::open(file("records.json.lock").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_EQ(::flock(stuck, LOCK_EX), 0);
+  auto r = sample();
+  r.played = 8;
+  const auto start = std::chrono::steady_clock::now();
+  save(store, r);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  ::close(stuck);
+  EXPECT_EQ(records::from_json(slurp()), r);
 }
 
 // The system calls under a FileStore, watched: what reached the disk before each rename, and
