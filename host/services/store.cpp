@@ -22,9 +22,6 @@ namespace {
 // Nothing in this process names two temporary files alike, whichever store makes them.
 std::atomic<unsigned> g_temporaries{0};
 
-// A game holds the lock for milliseconds; one that holds it longer is not a game, and is
-// waited for no longer than this before going on without it.
-constexpr auto kLockPatience = std::chrono::seconds(3);
 constexpr int kAsideNames = 1000;  // records.json.bad, .bad.1 ... .bad.999
 
 std::string kind_of(mode_t mode) {
@@ -45,6 +42,8 @@ bool lock_within_patience(FileCalls& calls, int fd) {
 #ifdef __EMSCRIPTEN__
   return false;  // one page, one game: never shared
 #else
+  // A game holds the lock for milliseconds; one that holds it longer is not a game.
+  constexpr auto kLockPatience = std::chrono::seconds(3);
   struct Wait {
     std::mutex mutex;
     std::condition_variable done;
