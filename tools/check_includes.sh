@@ -3,8 +3,8 @@
 #   services   the platform's services behind small interfaces (log, random, audio, store, ...)
 #   core       objects, components, scenes, the frame, the clock, routines; holds the services
 #   widgets    the components a scene puts on its objects
+#   draw       drawing helpers and the adverts' places, shared by the painters
 #   input      keys, taps and what they reach
-#   draw       drawing helpers shared by the painters
 #   headless, sdl, terminal, web: the front-ends, each the only one knowing its library
 # Fails, naming each offending file or chain, when
 #   - a file of host/ lies outside the layer folders;
@@ -23,7 +23,7 @@ set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
 
-layers='services core widgets input draw headless sdl terminal web'
+layers='services core widgets draw input headless sdl terminal web'
 ad_networks='^(host/services/offline_ads\.h|tests/support/)'
 game_layers='^(game|content|ads|ui|scenes|app|tools|tests)/'
 # Headers that declare a component where a component has no business.

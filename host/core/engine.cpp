@@ -1,6 +1,7 @@
 #include "host/core/engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/core/component.h"
 
@@ -138,6 +139,27 @@ void Engine::set_muted(bool muted) {
   muted_ = muted;
 }
 
+void Engine::step_after(float real_seconds, float planned_seconds) {
+  if (held()) return;
+  const float most = kMaxStall + (std::isfinite(planned_seconds) ? planned_seconds : 0.0f);
+  step(real_seconds > 0 ? std::min(real_seconds, most) : 0.0f);  // NaN and below: no time
+}
+
+bool Engine::picture_changed() {
+  if (ads_->visible_banner().get() != drawn_banner_ ||
+      ads_->shown_interstitial().get() != drawn_interstitial_) {
+    mark_changed();
+  }
+  return changed_;
+}
+
+void Engine::picture_drawn() {
+  changed_ = whole_ = false;
+  areas_.clear();
+  drawn_banner_ = ads_->visible_banner().get();
+  drawn_interstitial_ = ads_->shown_interstitial().get();
+}
+
 void Engine::step(float real_seconds) {
   if (paused_) return;
   Busy busy(busy_);
@@ -188,7 +210,7 @@ void Engine::request_frame(float real_seconds) {
 }
 
 float Engine::next_frame_in() const {
-  if (paused_) return kNever;  // nothing moves until the front-end resumes
+  if (held()) return kNever;  // nothing moves until the player resumes or closes the advert
   if (!taps_.empty() || !pending_scene_.empty()) return 0;
   float soonest = requested_;
   const double now = clock_.time();

@@ -120,19 +120,28 @@ class Engine {
 
   void step(float real_seconds);  // one frame; nothing while paused
   static constexpr float kNever = std::numeric_limits<float>::infinity();
-  float next_frame_in() const;
+  float next_frame_in() const;  // kNever while held()
   void request_frame(float real_seconds);  // from a component: the next frame within that
-  bool picture_changed() const { return changed_; }
+
+  // The frame gate, one for every front-end, which keeps only how it waits. Game time stands
+  // still while paused or while an interstitial covers the scene (held()); otherwise a frame
+  // `real_seconds` after the last one steps by that time, but a stall beyond the wait the last
+  // frame planned (`planned_seconds`; kNever for "until input") is not game time: a dragged
+  // window, a stalled tab, a stopped terminal.
+  static constexpr float kMaxStall = 0.1f;
+  bool held() const { return paused_ || ads_->shown_interstitial() != nullptr; }
+  void step_after(float real_seconds, float planned_seconds);
+
+  // Whether the picture on screen is out of date: a change in the scene, or an advert that came
+  // or went, since the last picture_drawn().
+  bool picture_changed();
   void mark_changed() { changed_ = whole_ = true; }
   void mark_changed(const Rect& area);  // only there, on the canvas: a widget's own look
   // Where the picture changed since the last drawing, when that is known: a front-end that
   // keeps its last picture may draw only there. Empty once a change touched the whole of it.
   const std::vector<Rect>& changed_areas() const { return areas_; }
   bool changed_everywhere() const { return whole_; }
-  void picture_drawn() {
-    changed_ = whole_ = false;
-    areas_.clear();
-  }
+  void picture_drawn();
   // Device pixels per canvas unit, set by the front-end: lets presentation ask for a frame when
   // a move becomes visible rather than every frame.
   float pixels_per_unit() const { return pixels_per_unit_; }
@@ -195,6 +204,8 @@ class Engine {
   long scene_loads_ = 0;
   bool changed_ = true;
   bool whole_ = true;
+  const void* drawn_banner_ = nullptr;  // the adverts of the last picture: not the scene's tree
+  const void* drawn_interstitial_ = nullptr;
   std::vector<Rect> areas_;   // a few; past that, the whole picture
   float requested_ = kNever;  // by components during the last step
   float pixels_per_unit_ = 1;

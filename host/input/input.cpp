@@ -1,12 +1,18 @@
 #include "host/input/input.h"
 
 #include "host/core/engine.h"
+#include "host/input/keys.h"
 #include "host/input/tap_target.h"
 
 namespace host {
 
 void key_down(Engine& engine, std::string_view name) {
   if (name.empty()) return;
+  // An advert on top takes every key; Escape closes it, as its close control does.
+  if (engine.ads().shown_interstitial()) {
+    if (name == keys::kEscape) engine.ads().close_shown();
+    return;
+  }
   engine.note_keyboard();
   if (engine.paused()) {
     engine.set_paused(false);

@@ -24,6 +24,7 @@
 #include "host/input/tap_target.h"
 #include "host/input/input.h"
 #include "host/input/keys.h"
+#include "host/input/pointers.h"
 #include "host/sdl/event_wait.h"
 #include "host/sdl/fonts.h"
 #include "host/sdl/handles.h"
@@ -37,7 +38,6 @@ namespace host::sdl {
 
 namespace {
 
-constexpr float kMaxStep = 0.1f;  // a stall (a dragged window, a debugger) is not game time
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kLongestWait = 3600;  // SDL's timeout is an int of milliseconds
 constexpr double kRestAfter = 0.25;    // a wait this long lets the sound device rest
@@ -196,12 +196,6 @@ class QueueBell {
   bool heard_ = false;
 };
 
-// What a press landed on; the tap happens on release over the same thing.
-struct Pressed {
-  Ref<Button> button;
-  bool close = false;  // the interstitial's close control
-};
-
 }  // namespace
 
 struct Frontend::Impl {
@@ -254,19 +248,11 @@ struct Frontend::Impl {
   bool closed = false;
   bool hidden = false;
   std::optional<QueueBell> bell;  // only where SDL's own wait would poll for nothing
-  std::map<SDL_FingerID, Pressed> pressed;
+  Pointers pointers{engine};
   Uint32 wake_event = 0;
   bool stale = true;  // the window lost its picture or changed size: draw even if nothing changed
   long drawn = 0;
   std::function<void()> first_shown;   // once the first picture is on screen
-  const void* drawn_banner = nullptr;  // the adverts of the picture on screen
-  const void* drawn_interstitial = nullptr;
-
-  // Whether an advert came or went since the last drawing: the network is not the engine's tree.
-  bool ads_moved() {
-    return engine.ads().visible_banner().get() != drawn_banner ||
-           engine.ads().shown_interstitial().get() != drawn_interstitial;
-  }
 
   Vec2 window_size() const {
     int w = 0, h = 0;
@@ -304,30 +290,11 @@ struct Frontend::Impl {
 
   draw::View view() const { return draw::View::of(window_size().x, engine.viewport()); }
 
-  Pressed under(Vec2 window_point) {
-    const Vec2 p = view().to_canvas(window_point);
-    auto& ads = engine.ads();
-    const Viewport& v = engine.viewport();
-    if (ads.shown_interstitial()) return {{}, interstitial_close(v).contains(p)};
-    if (auto banner = ads.visible_banner(); banner && banner_rect(banner->size(), v).contains(p)) {
-      return {};  // the advert takes taps on itself
-    }
-    return {button_at(engine, p), false};
-  }
-
   void press(SDL_FingerID pointer, Vec2 window_point) {
-    // The touch that resumes a paused game does only that.
-    pressed[pointer] = touch_resumes(engine) ? Pressed{} : under(window_point);
+    pointers.down(pointer, view().to_canvas(window_point));
   }
-
   void release(SDL_FingerID pointer, Vec2 window_point) {
-    auto it = pressed.find(pointer);
-    if (it == pressed.end()) return;
-    const Pressed down = it->second;
-    pressed.erase(it);
-    const Pressed up = under(window_point);
-    if (down.close && up.close) engine.ads().close_shown();
-    if (down.button && up.button && down.button.same_target(up.button)) engine.tap(up.button);
+    pointers.up(pointer, view().to_canvas(window_point));
   }
 
   Vec2 finger_point(const SDL_TouchFingerEvent& f) const {
@@ -394,14 +361,7 @@ struct Frontend::Impl {
     }
   }
 
-  void press_key(std::string_view name) {
-    if (name.empty()) return;
-    if (engine.ads().shown_interstitial()) {
-      if (name == keys::kEscape) engine.ads().close_shown();
-      return;
-    }
-    key_down(engine, name);
-  }
+  void press_key(std::string_view name) { key_down(engine, name); }
 
   void draw() {
     auto& ads = engine.ads();
@@ -411,8 +371,6 @@ struct Frontend::Impl {
     if (banner) painter.draw_banner(*banner, house_text);
     auto interstitial = ads.shown_interstitial();
     if (interstitial) painter.draw_interstitial(house_text);
-    drawn_banner = banner.get();
-    drawn_interstitial = interstitial.get();
   }
 };
 
@@ -432,14 +390,13 @@ void Frontend::press_key(std::string_view name) {
 }
 
 bool Frontend::paused() const {
-  return impl_->hidden || impl_->engine.paused() ||
-         impl_->engine.ads().shown_interstitial() != nullptr;
+  return impl_->hidden || impl_->engine.held();
 }
 
-void Frontend::frame(float real_seconds) {
+void Frontend::frame(float real_seconds, float planned_seconds) {
   auto& impl = *impl_;
-  if (!paused()) impl.engine.step(real_seconds);
-  if (impl.engine.picture_changed() || impl.stale || impl.ads_moved()) redraw();
+  if (!impl.hidden) impl.engine.step_after(real_seconds, planned_seconds);
+  if (impl.engine.picture_changed() || impl.stale) redraw();
 }
 
 void Frontend::redraw() {
@@ -447,10 +404,10 @@ void Frontend::redraw() {
   SDL_Renderer* renderer = impl.target.renderer.get();
   // The software renderer draws into the window's own memory, which keeps the last picture:
   // where only a few widgets changed, only their part is drawn again and sent to the screen.
+  impl.engine.picture_changed();  // an advert that came or went changes the whole picture
   const auto& areas = impl.engine.changed_areas();
   const bool in_part = impl.target.window && impl.painter.software() && !impl.stale &&
-                       !impl.engine.changed_everywhere() && !areas.empty() && !impl.ads_moved() &&
-                       !paused();
+                       !impl.engine.changed_everywhere() && !areas.empty() && !paused();
   if (in_part) {
     const SDL_Rect part = impl.painter.clip_to(areas);
     impl.draw();
@@ -482,8 +439,8 @@ double Frontend::wait_for_next_frame(double after_seconds, double at_most) {
   double waited = 0;
   for (;;) {
     // Not faster than the display: vsync holds the frame on most renderers, this on the rest.
-    const float due = paused() ? Engine::kNever : impl.engine.next_frame_in();
-    const bool now = impl.stale || impl.ads_moved() || impl.engine.picture_changed();
+    const float due = impl.hidden ? Engine::kNever : impl.engine.next_frame_in();
+    const bool now = impl.stale || impl.engine.picture_changed();
     const double wanted =
         std::min(std::max(static_cast<double>(now ? 0.0f : due), after_seconds), at_most);
     if (waited >= wanted || impl.closed || impl.engine.quit_requested()) return waited;
@@ -525,8 +482,7 @@ void Frontend::run(long max_frames, const std::function<void()>& once_shown, dou
     const Uint64 start = SDL_GetPerformanceCounter();
     const double elapsed = frames == 0 ? kFrameSeconds : static_cast<double>(start - last) / ticks;
     last = start;
-    // The real time since the last frame; a stall beyond what was planned is not game time.
-    frame(static_cast<float>(std::min(elapsed, planned + kMaxStep)));
+    frame(static_cast<float>(elapsed), static_cast<float>(planned));
     if (++frames == max_frames) break;
     if (max_seconds > 0 && ran() >= max_seconds) break;
     if (frames == 1 && once_shown) once_shown();

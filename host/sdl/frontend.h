@@ -46,7 +46,7 @@ class Frontend {
   void press_key(std::string_view name);  // as if the key named so went down
   // A step (unless paused); then draws and presents if the picture changed, an advert came or
   // went, or the window needs its picture again.
-  void frame(float real_seconds);
+  void frame(float real_seconds, float planned_seconds = 1.0f / 60);
   void redraw();  // draws and presents now, changed or not
   // Sleeps (in SDL's event wait, or on its own where that would only poll), handling events,
   // until the engine has a frame due, input asks for one or the picture must be drawn again,

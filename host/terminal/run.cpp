@@ -20,7 +20,6 @@ constexpr auto kFrame = std::chrono::milliseconds(33);  // the fastest it redraw
 // The longest it sleeps with nothing due: an advert that arrives meanwhile shows this late.
 constexpr auto kLongestWait = std::chrono::seconds(1);
 constexpr int kLateKeys = 32;     // keys answered per frame once its time is up
-constexpr float kMaxStep = 0.1f;  // a stopped terminal (Ctrl-Z, a stalled link) is not game time
 
 // Keeps the log off the screen while curses owns it, and hands errors on afterwards.
 class LogHold {
@@ -72,9 +71,10 @@ class Loop {
       const float real = std::chrono::duration<float>(start - last).count();
       last = start;
       if (!too_small()) engine_.set_viewport(viewport_of(session_.cols(), session_.rows()));
-      // Nothing moves while the player cannot see it: a small terminal, or an advert on top.
-      if (running()) engine_.step(std::clamp(real, 0.0f, planned + kMaxStep));
-      if (stale_ || engine_.picture_changed() || ads_moved()) draw();
+      // Nothing moves while the player cannot see it: a small terminal (the engine holds the
+      // game under an advert).
+      if (!too_small()) engine_.step_after(real, planned);
+      if (stale_ || engine_.picture_changed()) draw();
       if (frame == max_frames) return 0;
       take_keys_until(start + kFrame, max_frames > 0 ? start + kFrame : start + next_due());
       planned = std::chrono::duration<float>(Clock::now() - start).count();
@@ -83,23 +83,14 @@ class Loop {
 
  private:
   bool too_small() const { return session_.cols() < kMinCols || session_.rows() < kMinRows; }
-  bool running() { return !too_small() && !engine_.ads().shown_interstitial(); }
 
   Clock::duration next_due() {
-    const float due = running() ? engine_.next_frame_in() : Engine::kNever;
+    const float due = too_small() ? Engine::kNever : engine_.next_frame_in();
     if (!(due < std::chrono::duration<float>(kLongestWait).count())) return kLongestWait;
     return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(due));
   }
 
-  bool ads_moved() {
-    auto& ads = engine_.ads();
-    return ads.visible_banner().get() != drawn_banner_ ||
-           ads.shown_interstitial().get() != drawn_interstitial_;
-  }
-
   void draw() {
-    drawn_banner_ = engine_.ads().visible_banner().get();
-    drawn_interstitial_ = engine_.ads().shown_interstitial().get();
     engine_.picture_drawn();
     stale_ = false;
     Screen screen(session_.cols(), session_.rows());
@@ -138,7 +129,7 @@ class Loop {
         return;
       }
       press(*key);
-      if (stale_ || (running() && engine_.next_frame_in() == 0) || ads_moved()) {
+      if (stale_ || (!too_small() && engine_.next_frame_in() == 0) || engine_.picture_changed()) {
         due = std::min(due, floor);
       }
     }
@@ -164,8 +155,6 @@ class Loop {
   const StopSignals& signals_;
   bool quit_ = false;
   bool stale_ = true;                   // the terminal changed size: write it all again
-  const void* drawn_banner_ = nullptr;  // the adverts of the screen as written
-  const void* drawn_interstitial_ = nullptr;
 };
 
 }  // namespace

@@ -47,7 +47,6 @@ EM_JS(int, js_first_size, (float* size), {
 });
 // clang-format on
 
-constexpr float kMaxStep = 0.1f;                     // a stalled tab is not game time
 constexpr const char* kCloseAdvert = "ReklamKapat";  // the mirror's name for the close control
 constexpr double kFirstFrame = 1000.0 / 60;
 
@@ -120,22 +119,17 @@ Frontend::Frontend(Engine& engine, Speech speech)
 }
 
 bool Frontend::paused() const {
-  return hidden_ || engine_.paused() || engine_.ads().shown_interstitial() != nullptr;
+  return hidden_ || engine_.held();
 }
 
 double Frontend::frame(double now_ms) {
   const double elapsed = last_ms_ < 0 ? kFirstFrame : now_ms - last_ms_;
   last_ms_ = now_ms;
   auto& ads = engine_.ads();
-  if (!paused()) {
-    // A frame after a planned wait is that much later; only a stall beyond it is not game time.
-    const float most = kMaxStep + (std::isfinite(planned_) ? planned_ : 0.0f);
-    engine_.step(std::clamp(static_cast<float>(elapsed / 1000), 0.0f, most));
-  }
-  const auto banner = ads.visible_banner();
-  const auto cover = ads.shown_interstitial();
-  if (banner.get() != banner_shown_ || cover.get() != cover_shown_) redraw_ = true;
+  if (!hidden_) engine_.step_after(static_cast<float>(elapsed / 1000), planned_);
   if (redraw_ || engine_.picture_changed()) {
+    const auto banner = ads.visible_banner();
+    const auto cover = ads.shown_interstitial();
     const int w = std::max(1, static_cast<int>(std::lround(css_w_ * ratio_)));
     const int h = std::max(1, static_cast<int>(std::lround(css_h_ * ratio_)));
     painter_.begin_frame(engine_.viewport(), w, h);
@@ -145,8 +139,6 @@ double Frontend::frame(double now_ms) {
     painter_.end_frame();
     engine_.picture_drawn();
     redraw_ = false;
-    banner_shown_ = banner.get();
-    cover_shown_ = cover.get();
     mirror_due_ = true;
   }
   // The first picture goes out before its screen-reader copy, which the next frame brings.
@@ -178,46 +170,27 @@ void Frontend::set_hidden(bool hidden) {
   if (hidden) engine_.set_paused(true);
   hidden_ = hidden;
   last_ms_ = -1;  // the time away is not game time
-  pressed_.clear();
+  pointers_.clear();
   redraw_ = true;
 }
 
-Frontend::Pressed Frontend::under(float css_x, float css_y) {
-  const Vec2 p = painter_.view().to_canvas({css_x * ratio_, css_y * ratio_});
-  auto& ads = engine_.ads();
-  const Viewport& v = engine_.viewport();
-  if (ads.shown_interstitial()) return {{}, interstitial_close(v).contains(p)};
-  if (auto banner = ads.visible_banner(); banner && banner_rect(banner->size(), v).contains(p)) {
-    return {};  // the advert takes taps on itself
-  }
-  return {button_at(engine_, p), false};
+Vec2 Frontend::canvas_point(float css_x, float css_y) const {
+  return painter_.view().to_canvas({css_x * ratio_, css_y * ratio_});
 }
 
 void Frontend::pointer_down(int pointer, float css_x, float css_y) {
-  // The touch that resumes a paused game does only that.
-  pressed_[pointer] = touch_resumes(engine_) ? Pressed{} : under(css_x, css_y);
+  pointers_.down(pointer, canvas_point(css_x, css_y));
 }
 
 void Frontend::pointer_up(int pointer, float css_x, float css_y) {
-  auto it = pressed_.find(pointer);
-  if (it == pressed_.end()) return;
-  const Pressed down = it->second;
-  pressed_.erase(it);
-  const Pressed up = under(css_x, css_y);
-  if (down.close && up.close) engine_.ads().close_shown();
-  if (down.button && up.button && down.button.same_target(up.button)) engine_.tap(up.button);
+  pointers_.up(pointer, canvas_point(css_x, css_y));
 }
 
 void Frontend::pointer_cancel(int pointer) {
-  pressed_.erase(pointer);
+  pointers_.cancel(pointer);
 }
 
 void Frontend::key(std::string_view name) {
-  if (name.empty()) return;
-  if (engine_.ads().shown_interstitial()) {
-    if (name == keys::kEscape) engine_.ads().close_shown();
-    return;
-  }
   key_down(engine_, name);
 }
 

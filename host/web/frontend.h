@@ -14,6 +14,7 @@
 
 #include "host/widgets/button.h"
 #include "host/core/engine.h"
+#include "host/input/pointers.h"
 #include "host/web/painter.h"
 #include "host/web/web_audio.h"
 
@@ -57,11 +58,7 @@ class Frontend {
     std::string name, label;
     Rect css;
   };
-  struct Pressed {
-    Ref<Button> button;
-    bool close = false;  // the interstitial's close control
-  };
-  Pressed under(float css_x, float css_y);
+  Vec2 canvas_point(float css_x, float css_y) const;
   void update_mirror();
   void update_speech();
   Rect to_css(Rect canvas) const;
@@ -78,9 +75,7 @@ class Frontend {
   bool redraw_ = true;  // a reason of the page's own: a resize, a return from hiding
   bool first_picture_ = true;
   bool mirror_due_ = false;  // the screen-reader copy of the first picture, a frame behind it
-  const void* banner_shown_ = nullptr;  // the advert state last drawn
-  const void* cover_shown_ = nullptr;
-  std::map<int, Pressed> pressed_;
+  Pointers pointers_{engine_};
   std::vector<Mirrored> mirror_;
   std::string mirror_sent_ = "[]";             // the mirror as the page last got it
   std::map<std::string, std::string> spoken_;  // object path -> text last read out
