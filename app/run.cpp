@@ -234,7 +234,7 @@ int play(const Options& o, const Game& game) {
       frontend.on_first_frame([fd] { (void)!::write(fd, "shown\n", 6); });
     }
   }
-  auto audio = std::make_unique<host::sdl::SdlAudio>(engine.log());
+  auto audio = std::make_unique<host::sdl::SdlAudio>(engine.log(), game.sounds);
   host::sdl::SdlAudio* sound = audio.get();
   engine.set_audio(std::move(audio));
   frontend.run(o.frames, [sound] { sound->open(); });

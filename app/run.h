@@ -10,6 +10,7 @@
 
 #include "app/options.h"
 #include "host/core/scene.h"
+#include "host/services/audio.h"
 #include "host/services/text_resource.h"
 
 namespace app {
@@ -21,6 +22,7 @@ struct Game {
   std::string question_file_scene;  // the path add_question_file_scene registers
   // Why a question file cannot be shown, for its author; empty when it can (or unset: no check).
   std::function<std::string(std::string_view text)> question_file_problem;
+  std::shared_ptr<const host::SoundBank> sounds;  // the clips its scenes play; none: silent
 };
 
 // Far above any real question file (a few hundred bytes): what is bigger is refused unread.

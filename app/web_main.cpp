@@ -12,6 +12,7 @@
 #include "host/web/local_store.h"
 #include "scenes/names.h"
 #include "scenes/scenes.h"
+#include "scenes/synth.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ int main() {
   static host::web::Frontend frontend(
       engine, {{scenes::names::kSpoken.begin(), scenes::names::kSpoken.end()},
                scenes::names::kCountdown,
-               10});
+               10},
+      scenes::synth::sound_bank());
   engine.load_scene_now(engine.scenes().first());
   host::web::install(frontend, [] { return game_state(engine); });
   return 0;

@@ -49,6 +49,7 @@
 #include "host/sdl/frontend.h"
 #include "host/sdl/sdl_audio.h"
 #include "scenes/scenes.h"
+#include "scenes/synth.h"
 
 extern char** environ;
 
@@ -254,7 +255,7 @@ int child(const std::string& mode) {
   engine.random().seed(7);
   scenes::register_game_scenes(engine.scenes());
   host::sdl::Frontend frontend(engine, {1280, 720, false, false}, host::sdl::platform_fonts);
-  auto audio = std::make_unique<host::sdl::SdlAudio>(engine.log());
+  auto audio = std::make_unique<host::sdl::SdlAudio>(engine.log(), scenes::synth::sound_bank());
   host::sdl::SdlAudio* sound = audio.get();
   engine.set_audio(std::move(audio));
   engine.load_scene_now(scenes::kQuizScene);

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -16,7 +17,6 @@
 #include <vector>
 
 #include "host/services/pcm_mixer.h"
-#include "host/services/synth.h"
 
 namespace host::sdl {
 
@@ -67,11 +67,12 @@ class Locked {
 using Clip = std::shared_ptr<const PcmMixer::Samples>;
 
 // The clips, made on a thread of their own: all of them take a good part of a second of CPU,
-// which the first moments of play must not wait for. The first moments' clips come first; a
-// clip asked for before it is made is waited for.
+// which the first moments of play must not wait for. They are made in the bank's order of
+// priority; a clip asked for before it is made is waited for.
 class ClipMaker {
  public:
-  ClipMaker() : clips_(synth::kClips.size()), worker_([this] { make(); }) {}
+  explicit ClipMaker(std::shared_ptr<const SoundBank> bank)
+      : bank_(std::move(bank)), clips_(bank_->clips.size()), worker_([this] { make(); }) {}
   ~ClipMaker() {
     cancel_ = true;
     worker_.join();
@@ -79,8 +80,8 @@ class ClipMaker {
   ClipMaker(const ClipMaker&) = delete;
   ClipMaker& operator=(const ClipMaker&) = delete;
 
-  // The clip of that name, once made; none for a name the synthesiser does not know, or when
-  // making the clips failed.
+  // The clip of that name, once made; none for a name the bank does not know, or when making
+  // the clips failed.
   Clip get(std::string_view name) {
     const auto index = index_of(name);
     if (!index) return nullptr;
@@ -88,7 +89,6 @@ class ClipMaker {
     made_.wait(lock, [&] { return clips_[*index] != nullptr || failed_; });
     return clips_[*index];
   }
-  static bool known(std::string_view name) { return index_of(name).has_value(); }
   // Without waiting: none while it is still to be made.
   Clip made(std::string_view name) {
     const auto index = index_of(name);
@@ -98,24 +98,22 @@ class ClipMaker {
   }
 
  private:
-  static std::optional<std::size_t> index_of(std::string_view name) {
-    for (std::size_t i = 0; i < synth::kClips.size(); ++i) {
-      if (synth::kClips[i].name == name) return i;
+  std::optional<std::size_t> index_of(std::string_view name) const {
+    for (std::size_t i = 0; i < bank_->clips.size(); ++i) {
+      if (bank_->clips[i].name == name) return i;
     }
     return std::nullopt;
   }
   void make() {
-    // An answer, its verdict and the last seconds' ticks before the rest.
-    static constexpr std::string_view kFirst[] = {"kilit", "alkis1", "ahh", "sure_doldu", "tik"};
     try {
-      std::vector<std::size_t> order;
-      for (std::string_view name : kFirst) order.push_back(*index_of(name));
-      for (std::size_t i = 0; i < synth::kClips.size(); ++i) {
-        if (std::find(order.begin(), order.end(), i) == order.end()) order.push_back(i);
-      }
+      std::vector<std::size_t> order(bank_->clips.size());
+      std::iota(order.begin(), order.end(), std::size_t{0});
+      std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+        return bank_->clips[a].priority < bank_->clips[b].priority;
+      });
       for (std::size_t i : order) {
         if (cancel_) return;
-        auto clip = std::make_shared<const PcmMixer::Samples>(synth::kClips[i].make(synth::kRate));
+        auto clip = std::make_shared<const PcmMixer::Samples>(bank_->clips[i].make());
         {
           std::lock_guard lock(mutex_);
           clips_[i] = std::move(clip);
@@ -131,19 +129,21 @@ class ClipMaker {
     }
   }
 
+  const std::shared_ptr<const SoundBank> bank_;
   std::mutex mutex_;
   std::condition_variable made_;
-  std::vector<Clip> clips_;  // by kClips' index; none until made
+  std::vector<Clip> clips_;  // by the bank's index; none until made
   bool failed_ = false;
   std::atomic<bool> cancel_ = false;
   std::thread worker_;  // last: it starts once the rest is ready
 };
 
 // The audio subsystem, the device (closed for a rest and opened again in the same format) and
-// what it plays. The clips are the synthesiser's own rate and format, mono: SDL converts them to
+// what it plays. The clips are the bank's own rate and format, mono: SDL converts them to
 // whatever the hardware takes.
 struct SdlAudio::Sound {
-  Sound() : mixer(kVoices) {
+  explicit Sound(std::shared_ptr<const SoundBank> bank)
+      : rate(bank->rate), mixer(kVoices), clips(std::move(bank)) {
     quiet_alsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
     if (!open()) {
@@ -162,7 +162,7 @@ struct SdlAudio::Sound {
   bool open() {
     if (device != 0) return true;
     SDL_AudioSpec want{};
-    want.freq = synth::kRate;
+    want.freq = rate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = 256;  // a tap's sound starts soon after it, and closing waits for one buffer
@@ -182,13 +182,15 @@ struct SdlAudio::Sound {
     mixer.stop_all();  // a clip cut by the close does not sound on when it opens again
   }
 
+  int rate;
   SDL_AudioDeviceID device = 0;
   SDL_AudioSpec have{};
   PcmMixer mixer;
   ClipMaker clips;  // after the mixer: the mixer's voices hold clips, not the other way round
 };
 
-SdlAudio::SdlAudio(Log& log) : log_(log) {}
+SdlAudio::SdlAudio(Log& log, std::shared_ptr<const SoundBank> bank)
+    : log_(log), bank_(bank ? std::move(bank) : std::make_shared<const SoundBank>()) {}
 
 SdlAudio::~SdlAudio() = default;
 
@@ -196,7 +198,7 @@ void SdlAudio::open() {
   if (opened_) return;
   opened_ = true;
   try {
-    sound_ = std::make_unique<Sound>();
+    sound_ = std::make_unique<Sound>(bank_);
   } catch (const std::exception& e) {
     log_.info(std::string("no sound (") + e.what() + "); the game plays silent");
   }
@@ -205,7 +207,7 @@ void SdlAudio::open() {
 void SdlAudio::play(const AudioClip& clip, float volume) {
   open();
   if (!sound_) return;
-  if (!ClipMaker::known(clip.name)) {
+  if (!known(clip.name)) {
     // A clip name the scene data made up: say so once, keep playing.
     if (unknown_.insert(clip.name).second) log_.error("no sound clip named '" + clip.name + "'");
     return;
@@ -221,6 +223,11 @@ void SdlAudio::play(const AudioClip& clip, float volume) {
   }
   Locked lock(sound_->device);
   sound_->mixer.play(std::move(samples), volume);  // every voice busy: this one goes unheard
+}
+
+bool SdlAudio::known(std::string_view name) const {
+  return std::any_of(bank_->clips.begin(), bank_->clips.end(),
+                     [&](const ClipRecipe& c) { return c.name == name; });
 }
 
 void SdlAudio::stop(const AudioClip& clip) {

@@ -1,6 +1,6 @@
 #pragma once
-// Sound through SDL's audio device: the synthesised clips, mixed by our own mixer and played by
-// name.
+// Sound through SDL's audio device: the game's clips (its SoundBank), mixed by our own mixer and
+// played by name.
 //
 // The device opens on open() or on the first play, whichever comes first, so that it does not
 // delay the first picture; the clips are then made on a thread of their own, the first moments'
@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "host/services/audio.h"
 #include "host/services/log.h"
@@ -17,7 +18,8 @@ namespace host::sdl {
 
 class SdlAudio final : public AudioOutput {
  public:
-  explicit SdlAudio(Log& log);  // the log must outlive this
+  // The log must outlive this; a clip the bank does not hold is reported once and not heard.
+  SdlAudio(Log& log, std::shared_ptr<const SoundBank> bank);
   ~SdlAudio() override;
 
   void open();  // once; later calls do nothing
@@ -34,7 +36,9 @@ class SdlAudio final : public AudioOutput {
 
  private:
   struct Sound;  // the device, the mixer and the clips
+  bool known(std::string_view name) const;
   Log& log_;
+  std::shared_ptr<const SoundBank> bank_;
   bool opened_ = false;
   std::unique_ptr<Sound> sound_;
   std::set<std::string, std::less<>> unknown_;  // clip names already reported

@@ -3,13 +3,30 @@
 // output (audio_source.h is the component that plays them; the headless driver's output records
 // them). Muting is the engine's (Engine::set_muted): a muted engine plays nothing.
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace host {
 
 struct AudioClip {
   std::string name;  // "ahh", "alkis", ...; empty means no clip
   explicit operator bool() const { return !name.empty(); }
+};
+
+// The clips a game makes in code rather than ships as files, handed to the front-end that plays
+// them: mono 16-bit samples at one rate, each made by its recipe when the front-end wants it.
+// A front-end makes them in order of priority (lower first: what the first moments of play
+// need), in the background where it can.
+struct ClipRecipe {
+  std::string name;  // the AudioClip name scene data uses
+  std::function<std::vector<std::int16_t>()> make;
+  int priority = 0;
+};
+struct SoundBank {
+  int rate = 22050;  // samples a second
+  std::vector<ClipRecipe> clips;
 };
 
 class AudioOutput {

@@ -104,9 +104,9 @@ std::string without_key_hints(std::string text) {
 
 namespace host::web {
 
-Frontend::Frontend(Engine& engine, Speech speech)
+Frontend::Frontend(Engine& engine, Speech speech, std::shared_ptr<const SoundBank> sounds)
     : engine_(engine), speech_(std::move(speech)), house_text_(engine.ads().house_text()) {
-  auto audio = std::make_unique<WebAudio>();
+  auto audio = std::make_unique<WebAudio>(std::move(sounds));
   audio_ = audio.get();
   engine_.set_audio(std::move(audio));
   engine_.log().set_sink([](const LogLine& line) {

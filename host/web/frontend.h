@@ -30,7 +30,7 @@ struct Speech {
 
 class Frontend {
  public:
-  Frontend(Engine& engine, Speech speech);
+  Frontend(Engine& engine, Speech speech, std::shared_ptr<const SoundBank> sounds);
 
   // One animation frame at the page's clock (milliseconds): a step unless paused, then a
   // drawing when the picture changed. The seconds until the next frame is wanted: 0 for the

@@ -1,8 +1,11 @@
 #include "host/web/web_audio.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include <emscripten/emscripten.h>
 
-#include "host/services/synth.h"
 
 namespace {
 
@@ -71,9 +74,15 @@ namespace host::web {
 void WebAudio::open() {
   if (opened_ || !js_audio_ready()) return;
   opened_ = true;
-  for (const auto& clip : synth::kClips) {
-    const synth::Samples samples = clip.make(synth::kRate);
-    js_add_clip(clip.name, samples.data(), static_cast<int>(samples.size()), synth::kRate);
+  if (!bank_) return;
+  std::vector<const ClipRecipe*> order;
+  for (const auto& clip : bank_->clips) order.push_back(&clip);
+  std::stable_sort(order.begin(), order.end(),
+                   [](auto* a, auto* b) { return a->priority < b->priority; });
+  for (const ClipRecipe* clip : order) {
+    const std::vector<std::int16_t> samples = clip->make();
+    js_add_clip(clip->name.c_str(), samples.data(), static_cast<int>(samples.size()),
+                bank_->rate);
   }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// Sound through the page's Web Audio: the same synthesized clips as the window. Browsers start
+// Sound through the page's Web Audio: the game's clips (its SoundBank), as in the window. Browsers start
 // audio only from a player's gesture, so the clips are handed to the page on the first touch;
 // until then, and wherever audio cannot start, plays are silent and the game runs on.
+
+#include <memory>
 
 #include "host/services/audio.h"
 
@@ -9,6 +11,7 @@ namespace host::web {
 
 class WebAudio final : public AudioOutput {
  public:
+  explicit WebAudio(std::shared_ptr<const SoundBank> bank) : bank_(std::move(bank)) {}
   void play(const AudioClip& clip, float volume) override;
   void stop(const AudioClip& clip) override;
   void stop_all() override;
@@ -17,6 +20,7 @@ class WebAudio final : public AudioOutput {
   bool opened() const { return opened_; }
 
  private:
+  std::shared_ptr<const SoundBank> bank_;
   bool opened_ = false;
 };
 

@@ -7,10 +7,14 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "host/core/engine.h"
 #include "host/widgets/label.h"
@@ -22,7 +26,6 @@
 #include "host/sdl/sdl_audio.h"
 #include "host/sdl/startup_error.h"
 #include "host/sdl/text_cache.h"
-#include "host/services/synth.h"
 #include "host/widgets/text_fit.h"
 #include "tests/app/demo_scene.h"
 #include "tests/support/fake_ads.h"
@@ -402,17 +405,36 @@ TEST(Fonts, ADesktopWithoutFontsSaysWhatToInstall) {
   std::filesystem::remove(config);
 }
 
-TEST(Audio, PlaysTheGameClipsAndFallsSilentWithOneLineWithoutADevice) {
+// Plain tones under the names the checks below play, so that the window's sound is tested on a
+// bank of its own, not on the game's clips.
+std::shared_ptr<const host::SoundBank> tones() {
+  auto bank = std::make_shared<host::SoundBank>();
+  auto tone = [rate = bank->rate](float seconds) {
+    return [rate, seconds] {
+      std::vector<std::int16_t> s(static_cast<std::size_t>(seconds * static_cast<float>(rate)));
+      for (std::size_t i = 0; i < s.size(); ++i) {
+        s[i] = static_cast<std::int16_t>(3000 * std::sin(0.1 * static_cast<double>(i)));
+      }
+      return s;
+    };
+  };
+  bank->clips = {{"telefon", tone(3.2f), 1}, {"seyirci", tone(3), 1}, {"zafer", tone(3.6f), 1},
+                 {"alkis1", tone(1.6f), 0}};
+  return bank;
+}
+
+TEST(Audio, PlaysTheBanksClipsAndFallsSilentWithOneLineWithoutADevice) {
   {
     // Gone while its clips are still being made: the maker stops, nothing waits on it.
     host::Log log;
-    host::sdl::SdlAudio audio(log);
+    host::sdl::SdlAudio audio(log, tones());
     audio.open();
   }
   {
     host::Log log;
-    host::sdl::SdlAudio audio(log);  // the dummy driver of the test environment
-    for (const auto& clip : host::synth::kClips) audio.play({clip.name}, 0.5f);
+    const auto bank = tones();
+    host::sdl::SdlAudio audio(log, bank);  // the dummy driver of the test environment
+    for (const auto& clip : bank->clips) audio.play({clip.name}, 0.5f);
     EXPECT_FALSE(audio.silent());
     EXPECT_TRUE(log.lines().empty());
     audio.stop_all();
@@ -446,7 +468,7 @@ TEST(Audio, PlaysTheGameClipsAndFallsSilentWithOneLineWithoutADevice) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   {
     host::Log log;
-    host::sdl::SdlAudio audio(log);
+    host::sdl::SdlAudio audio(log, tones());
     audio.open();
     audio.play({"alkis1"}, 1);
     EXPECT_TRUE(audio.silent());

@@ -1,6 +1,6 @@
 // The synthesised clips: each must sound like what it stands for, not merely exist.
 
-#include "host/services/synth.h"
+#include "scenes/synth.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 
 namespace {
 
-using host::synth::kRate;
-using host::synth::Samples;
+using scenes::synth::kRate;
+using scenes::synth::Samples;
 
 std::size_t at(float seconds) {
   return static_cast<std::size_t>(seconds * kRate);
@@ -53,8 +53,8 @@ float whole_rms_db(const Samples& s) {
 
 TEST(Synth, EveryClipIsHeardUnclippedAtOneLoudnessAndStartsAndEndsQuietly) {
   float loudest = -1000, softest = 0;
-  for (const auto& clip : host::synth::kClips) {
-    const Samples s = clip.make(kRate);
+  for (const auto& clip : scenes::synth::sound_bank()->clips) {
+    const Samples s = clip.make();
     SCOPED_TRACE(clip.name);
     ASSERT_GT(s.size(), at(0.1f));
     const int peak = std::abs(*std::max_element(
@@ -74,7 +74,7 @@ TEST(Synth, EveryClipIsHeardUnclippedAtOneLoudnessAndStartsAndEndsQuietly) {
 
 TEST(Synth, EveryEventOfTheGameHasItsClip) {
   std::vector<std::string> names;
-  for (const auto& clip : host::synth::kClips) names.emplace_back(clip.name);
+  for (const auto& clip : scenes::synth::sound_bank()->clips) names.emplace_back(clip.name);
   for (const char* wanted : {"kilit", "ahh", "sure_doldu", "tik", "yari", "seyirci", "telefon",
                              "garanti", "cekil", "zafer"}) {
     EXPECT_NE(std::find(names.begin(), names.end(), wanted), names.end()) << wanted;
@@ -88,31 +88,31 @@ TEST(Synth, EveryEventOfTheGameHasItsClip) {
 TEST(Synth, ApplauseGrowsWithTheLevel) {
   std::size_t previous = 0;
   for (int level = 1; level <= 12; ++level) {
-    const Samples s = host::synth::alkis(level, kRate);
+    const Samples s = scenes::synth::alkis(level, kRate);
     EXPECT_GT(s.size(), previous) << level;
-    EXPECT_NEAR(float(s.size()) / kRate, host::synth::applause_length(level), 0.01f) << level;
+    EXPECT_NEAR(float(s.size()) / kRate, scenes::synth::applause_length(level), 0.01f) << level;
     previous = s.size();
   }
-  EXPECT_LT(host::synth::applause_length(1), 2.0f);   // a short one at 500
-  EXPECT_GT(host::synth::applause_length(12), 7.0f);  // an ovation at the million
+  EXPECT_LT(scenes::synth::applause_length(1), 2.0f);   // a short one at 500
+  EXPECT_GT(scenes::synth::applause_length(12), 7.0f);  // an ovation at the million
 }
 
 TEST(Synth, TheGroanFallsInPitch) {
-  const Samples s = host::synth::ahh(kRate);
+  const Samples s = scenes::synth::ahh(kRate);
   const float early = pitch(s, 0.1f, 0.3f), late = pitch(s, 0.8f, 1.0f);
   EXPECT_GT(early, 150);
   EXPECT_LT(late, early * 0.75f);
 }
 
 TEST(Synth, TheApplauseIsNoiseThatNeverStopsUntilItFades) {
-  const Samples s = host::synth::alkis(1, kRate);
+  const Samples s = scenes::synth::alkis(1, kRate);
   EXPECT_GT(crossings_per_second(s, 0.3f, 1.1f), 1000);  // hiss, not a tone
   for (float t = 0.3f; t < 1.0f; t += 0.1f) EXPECT_GT(rms(s, t, t + 0.1f), 0.03f) << t;
   EXPECT_LT(rms(s, 1.55f, 1.6f), rms(s, 0.5f, 1.0f) / 4);
 }
 
 TEST(Synth, ThePhoneRingsInBurstsWithSilenceBetween) {
-  const Samples s = host::synth::telefon(kRate);
+  const Samples s = scenes::synth::telefon(kRate);
   EXPECT_GT(rms(s, 0.1f, 0.3f), 0.1f);      // first ring
   EXPECT_LT(rms(s, 0.42f, 0.58f), 0.001f);  // the short gap
   EXPECT_GT(rms(s, 0.7f, 0.9f), 0.1f);      // second ring

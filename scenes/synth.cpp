@@ -1,11 +1,12 @@
-#include "host/services/synth.h"
+#include "scenes/synth.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <string>
 
-namespace host::synth {
+namespace scenes::synth {
 
 namespace {
 
@@ -367,4 +368,30 @@ Samples zafer(int rate) {
   return finish(std::move(signal));
 }
 
-}  // namespace host::synth
+std::shared_ptr<const host::SoundBank> sound_bank() {
+  static const auto bank = [] {
+    auto made = std::make_shared<host::SoundBank>();
+    made->rate = kRate;
+    auto add = [&](std::string name, Samples (*make)(int), int priority) {
+      made->clips.push_back({std::move(name), [make] { return make(kRate); }, priority});
+    };
+    add("kilit", kilit, 0);
+    for (int level = 1; level <= 12; ++level) {
+      made->clips.push_back({"alkis" + std::to_string(level),
+                             [level] { return alkis(level, kRate); }, level == 1 ? 0 : 1});
+    }
+    add("ahh", ahh, 0);
+    add("sure_doldu", sure_doldu, 0);
+    add("tik", tik, 0);
+    add("yari", yari, 1);
+    add("seyirci", seyirci, 1);
+    add("telefon", telefon, 1);
+    add("garanti", garanti, 1);
+    add("cekil", cekil, 1);
+    add("zafer", zafer, 1);
+    return made;
+  }();
+  return bank;
+}
+
+}  // namespace scenes::synth

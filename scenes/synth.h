@@ -1,13 +1,15 @@
 #pragma once
-// The game's sound clips, made at start-up instead of shipped as files.
-// Mono 16-bit samples, the same for every front-end: the window mixes them, the browser plays
-// them through its own audio.
+// The game's sound clips, made in code instead of shipped as files, and handed to the front-ends
+// as a host::SoundBank: mono 16-bit samples, the same for every front-end (the window mixes
+// them, the browser plays them through its own audio).
 
-#include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-namespace host::synth {
+#include "host/services/audio.h"
+
+namespace scenes::synth {
 
 inline constexpr int kRate = 22050;    // plenty for these sounds, and quick to make
 inline constexpr double kLevel = 0.1;  // every clip's RMS, full scale 1: loud, with room for peaks
@@ -28,37 +30,8 @@ Samples garanti(int rate);           // a safe amount reached: a rising three-be
 Samples cekil(int rate);             // walking away: two soft falling notes, 1.5 s
 Samples zafer(int rate);             // the win: a brass fanfare over a drum roll, 3.6 s
 
-struct Clip {
-  const char* name;  // the AudioClip name scene data uses
-  Samples (*make)(int rate);
-};
-template <int Level>
-Samples alkis_at(int rate) {
-  return alkis(Level, rate);
-}
-inline constexpr std::array<Clip, 22> kClips{{
-    {"kilit", kilit},
-    {"alkis1", alkis_at<1>},
-    {"alkis2", alkis_at<2>},
-    {"alkis3", alkis_at<3>},
-    {"alkis4", alkis_at<4>},
-    {"alkis5", alkis_at<5>},
-    {"alkis6", alkis_at<6>},
-    {"alkis7", alkis_at<7>},
-    {"alkis8", alkis_at<8>},
-    {"alkis9", alkis_at<9>},
-    {"alkis10", alkis_at<10>},
-    {"alkis11", alkis_at<11>},
-    {"alkis12", alkis_at<12>},
-    {"ahh", ahh},
-    {"sure_doldu", sure_doldu},
-    {"tik", tik},
-    {"yari", yari},
-    {"seyirci", seyirci},
-    {"telefon", telefon},
-    {"garanti", garanti},
-    {"cekil", cekil},
-    {"zafer", zafer},
-}};
+// Every clip by the name scene data uses; an answer, its verdict and the last seconds' ticks
+// come first, since a game's first moments need them.
+std::shared_ptr<const host::SoundBank> sound_bank();
 
-}  // namespace host::synth
+}  // namespace scenes::synth
