@@ -1,6 +1,7 @@
 #include "scenes/synth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
