@@ -64,6 +64,17 @@ class CheckTest(unittest.TestCase):
         self.assertRegex(whole.stdout, r"\n\s+2\s+3\.00\s+2\.00")
         self.assertRegex(whole.stdout, r"\n\s+3\s+5\.00\s+3\.00")
 
+    def test_a_second_sheet_is_set_against_the_first_on_its_anchors(self):
+        # r0 and r1 rated the first sheet; r2 and r3 a second one whose only record, cc, was on
+        # the first one too.
+        result = self.check(self.KEY, "aa 1\nbb 2\ncc 4\n", "aa 1\nbb 2\ncc 4\n", "cc 2\n",
+                            "cc 3\n")
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertIn("r2.txt: -2.00 against the raters of other sheets on the 1 records",
+                      result.stdout)
+        self.assertIn("r3.txt: -1.00", result.stdout)
+        self.assertIn("r0.txt: +1.50", result.stdout)
+
     def test_a_key_of_another_bank_is_refused_for_the_bank_in_the_tree(self):
         ratings = self.write("r.txt", "aa 1\nbb 2\ncc 3\n")
         result = run("check", "--current", self.write("key.txt", self.KEY), ratings)

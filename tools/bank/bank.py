@@ -145,7 +145,7 @@ def check(args):
     key = {}
     for rid, new, old in read_pairs(args.key, 3):
         key[rid] = (None if new == "-" else int(new), None if old == "-" else int(old))
-    ratings, retired = {}, 0
+    ratings, retired, by_file = {}, 0, {}
     for path in args.ratings:
         for rid, value in read_pairs(path, 2):
             if not value.isdigit() or not 1 <= int(value) <= 12:
@@ -154,6 +154,7 @@ def check(args):
                 retired += 1  # a record rewritten since it was rated
                 continue
             ratings.setdefault(rid, []).append(int(value))
+            by_file.setdefault(path, {})[rid] = int(value)
     if retired:
         print(f"{retired} ratings are of records in neither bank and are left out")
     if args.current:
@@ -195,6 +196,15 @@ def check(args):
             if abs(mean - new) > 2:
                 print(f"FAIL: {rid} of level {new} is rated {mean:.1f}: {texts.get(rid, '')}")
                 ok = False
+    # Raters of one sheet rate the same records; the sheet's anchors were rated on other sheets
+    # too, which sets this rater's scale against theirs.
+    for path, mine in by_file.items():
+        others = [r for p, r in by_file.items() if r.keys() != mine.keys()]
+        gaps = [v - sum(o) / len(o) for rid, v in mine.items()
+                if (o := [r[rid] for r in others if rid in r])]
+        if gaps:
+            print(f"{Path(path).name}: {sum(gaps) / len(gaps):+.2f} against the raters of other "
+                  f"sheets on the {len(gaps)} records they rated too")
     print("PASS" if ok else "FAIL")
     return 0 if ok else 1
 
