@@ -1,6 +1,6 @@
 #pragma once
 // The front-ends this build plays in, as the command line reaches them. Each front-end library
-// the build has brings its entry (app/<name>.cpp), and the build lists them, the window first:
+// the build has brings its entry (app/<name>_entry.cpp), and the build lists them, the window first:
 // the rest of the app asks the table, never the build.
 
 #include <span>
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/options.h"
-#include "app/run.h"
+#include "app/game.h"
 
 namespace app {
 

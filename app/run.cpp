@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/front_ends.h"
-#include "app/session.h"
+#include "app/setup.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/session.h"
+#include "app/setup.h"
 
 #include <cstdio>
 #include <cstdlib>

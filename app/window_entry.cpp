@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "app/front_ends.h"
-#include "app/session.h"
+#include "app/setup.h"
 #include "host/sdl/frontend.h"
 #include "host/sdl/sdl_audio.h"
 #include "host/sdl/startup_error.h"

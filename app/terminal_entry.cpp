@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/front_ends.h"
-#include "app/session.h"
+#include "app/setup.h"
 #include "host/services/offline_ads.h"
 #include "host/terminal/terminal.h"
 

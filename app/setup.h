@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/options.h"
-#include "app/run.h"
+#include "app/game.h"
 #include "host/core/engine.h"
 
 namespace app {
