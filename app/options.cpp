@@ -92,6 +92,12 @@ Options parse_options(const std::vector<std::string>& args) {
     auto value = [&]() -> std::string {
       if (inline_value) return *inline_value;
       if (i + 1 >= args.size()) throw OptionError(name + " needs a value");
+      // An option where the value should be is a value forgotten, not a folder named --no-save
+      // (a negative number goes on, to be refused for what it is).
+      const std::string& next = args[i + 1];
+      if (next.size() > 1 && next[0] == '-' && !(next[1] >= '0' && next[1] <= '9')) {
+        throw OptionError(name + " needs a value, not the option " + next);
+      }
       return args[++i];
     };
     auto text = [&]() {
@@ -143,6 +149,9 @@ Options parse_options(const std::vector<std::string>& args) {
     } else if (name == "--no-save") {
       flag();
       o.no_save = true;
+    } else if (name == "--verbose") {
+      flag();
+      o.verbose = true;
     } else if (name.starts_with("-")) {
       throw OptionError("unknown option " + name);
     } else {
@@ -194,6 +203,8 @@ options:
                          for app data, e.g. ~/.local/share/yarisma; a --screenshot run
                          keeps them only with --data-dir)
   --no-save              keep no records or settings from this run
+  --verbose              also print the game's own log lines (what each game kept, a missing
+                         sound device) to standard error, not only its errors
 
 controls:
   A B C D, or 1 2 3 4    answer

@@ -30,6 +30,7 @@ struct Options {
   std::vector<KeyPress> presses;
   std::string data_dir;  // records and settings: empty for the platform's place for app data
   bool no_save = false;  // keep nothing between runs
+  bool verbose = false;  // info lines on stderr too, not only errors
 };
 
 inline constexpr long kShotFrames = 60;

@@ -28,8 +28,10 @@ void say(const std::string& line) {
   std::fprintf(stderr, "yarisma: %s\n", line.c_str());
 }
 
-void say_errors(const host::LogLine& line) {
-  if (line.level == host::LogLevel::Error) say(line.text);
+host::Log::Sink say_log(const Options& o) {
+  return [verbose = o.verbose](const host::LogLine& line) {
+    if (verbose || line.level == host::LogLevel::Error) say(line.text);
+  };
 }
 
 std::string prepare(host::Engine& engine, const Options& o, const Game& game) {

@@ -11,7 +11,9 @@
 namespace app {
 
 void say(const std::string& line);  // "yarisma: ..." on stderr
-void say_errors(const host::LogLine& line);  // the log's errors, said
+// The log as the player sees it: errors always, one line each; the game's own info lines
+// only with --verbose.
+host::Log::Sink say_log(const Options& o);
 
 inline constexpr const char* kOutOfMemory =
     "ran out of memory; close other programs, or check what the game was given to read";

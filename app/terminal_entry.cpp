@@ -14,14 +14,14 @@ namespace {
 int play(const Options& o, const Game& game) {
   host::Engine engine(std::make_unique<host::OfflineAdNetwork>());
   // Until the terminal takes the log over, what loading the scene reports is printed as it comes.
-  engine.log().set_sink(say_errors);
+  engine.log().set_sink(say_log(o));
   const std::string start = prepare(engine, o, game);
   if (start.empty()) return 2;
   choose_store(engine, o);
   engine.load_scene_now(start);
   host::terminal::Options t;
   t.max_frames = o.frames;
-  t.log = [](const host::LogLine& line) { say(line.text); };
+  t.log = say_log(o);
   return host::terminal::run(engine, t);
 }
 

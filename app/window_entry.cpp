@@ -89,7 +89,7 @@ int play_in_window(const Options& o, const Game& game) {
                      : std::make_unique<host::OfflineAdNetwork>();
   host::OfflineAdNetwork& ads = *network;
   host::Engine engine(std::move(network));
-  engine.log().set_sink([](const host::LogLine& line) { say(line.text); });
+  engine.log().set_sink(say_log(o));
   const std::string start = prepare(engine, o, game);
   if (start.empty()) return 2;
 

@@ -21,7 +21,8 @@ constexpr auto kFrame = std::chrono::milliseconds(33);  // the fastest it redraw
 constexpr auto kLongestWait = std::chrono::seconds(1);
 constexpr int kLateKeys = 32;     // keys answered per frame once its time is up
 
-// Keeps the log off the screen while curses owns it, and hands errors on afterwards.
+// Keeps the log off the screen while curses owns it, and hands its lines to the sink afterwards
+// (which prints the errors, and the rest only when asked to).
 class LogHold {
  public:
   LogHold(Log& log, std::function<void(const LogLine&)> sink) : log_(log), sink_(std::move(sink)) {
@@ -31,7 +32,7 @@ class LogHold {
       };
     }
     log_.set_sink([this](const LogLine& line) {
-      if (line.level == LogLevel::Error) held_.push_back(line);
+      if (line.level == LogLevel::Error || held_.size() < Log::kCapacity) held_.push_back(line);
     });
   }
   ~LogHold() {

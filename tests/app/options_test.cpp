@@ -28,6 +28,9 @@ TEST(Options, ReadsEveryOptionInBothSpellings) {
   EXPECT_EQ(o.presses[1].key, "Escape");
   EXPECT_EQ(o.presses[1].frame, 20);
   EXPECT_TRUE(parse_options({"--fullscreen"}).fullscreen);
+  EXPECT_TRUE(parse_options({"--verbose"}).verbose);
+  EXPECT_EQ(parse_options({"--data-dir", "d", "--screenshot", "a.png"}).data_dir, "d");
+  EXPECT_EQ(parse_options({"--data-dir=--odd"}).data_dir, "--odd");  // said outright
 }
 
 TEST(Options, PressTakesTheNamesOnTheButtonsInAnyCase) {
@@ -105,6 +108,9 @@ TEST(Options, MistakesAreNamed) {
       {{"--fullscreen=yes"}, "--fullscreen takes no value"},
       {{"--font="}, "--font needs a value"},
       {{"--question-file"}, "--question-file needs a value"},
+      {{"--data-dir", "--no-save"}, "--data-dir needs a value, not the option --no-save"},
+      {{"--screenshot", "-h"}, "--screenshot needs a value, not the option -h"},
+      {{"--font", "--verbose", "x.ttf"}, "--font needs a value, not the option --verbose"},
   };
   for (const auto& c : cases) {
     try {

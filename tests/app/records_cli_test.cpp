@@ -39,12 +39,13 @@ class RecordsCli : public ::testing::Test {
   }
   ~RecordsCli() override { fs::remove_all(dir); }
 
-  // Runs yarisma with HOME and XDG_DATA_HOME inside the temporary folder; its stderr.
-  std::string run(const std::string& args, int expect_code = 0) {
+  // Runs yarisma in the temporary folder, with HOME and XDG_DATA_HOME inside it; its stderr.
+  // `as` goes before the program: a command that runs it as another user.
+  std::string run(const std::string& args, int expect_code = 0, const std::string& as = "") {
     const fs::path err = dir / "stderr";
-    const std::string command = "HOME=" + (dir / "home").string() +
-                                " XDG_DATA_HOME=" + (dir / "xdg").string() + " " + YARISMA_GAME +
-                                " " + args + " 2>" + err.string() + " </dev/null";
+    const std::string command = "cd " + dir.string() + " && HOME=" + (dir / "home").string() +
+                                " XDG_DATA_HOME=" + (dir / "xdg").string() + " " + as + " " +
+                                YARISMA_GAME + " " + args + " 2>" + err.string() + " </dev/null";
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == expect_code) << command;
     return slurp(err);
@@ -76,7 +77,7 @@ TEST_F(RecordsCli, ALossIsKeptAndTheNextRunsPanelShowsTheBestResult) {
   const std::string data = " --seed 7 --data-dir " + (dir / "data").string();
   // Two right answers (1.000 is safe), then a wrong one: the game pays 1.000.
   const std::string first =
-      run(data + " --screenshot " + (dir / "first.png").string() + " --frames 600 --press " +
+      run(data + " --verbose --screenshot " + (dir / "first.png").string() + " --frames 600 --press " +
           key(1, true) + "@10 --press " + key(2, true) + "@260 --press " + key(3, false) + "@510");
   EXPECT_NE(first.find("panel shows \"En iyi: 1.000  YENİ REKOR!\""), std::string::npos) << first;
   auto r = records::from_json(slurp(dir / "data" / records::kDocument));
@@ -85,7 +86,7 @@ TEST_F(RecordsCli, ALossIsKeptAndTheNextRunsPanelShowsTheBestResult) {
   EXPECT_EQ(r.last, records::Ending::Loss);
 
   // The next run loses at once: its panel names the first run's 1.000, and no new best.
-  const std::string second = run(data + " --screenshot " + (dir / "second.png").string() +
+  const std::string second = run(data + " --verbose --screenshot " + (dir / "second.png").string() +
                                  " --frames 100 --press " + key(1, false) + "@10");
   EXPECT_NE(second.find("panel shows \"En iyi: 1.000\""), std::string::npos) << second;
   r = records::from_json(slurp(dir / "data" / records::kDocument));
@@ -104,6 +105,49 @@ TEST_F(RecordsCli, PicturesAndNoSaveRunsKeepNothing) {
   // A window run without --no-save keeps its records in the platform's folder.
   run("--frames 5");
   EXPECT_TRUE(fs::is_directory(dir / "xdg" / "yarisma"));
+}
+
+// What a game kept is the debug log's, not the player's shell's: said only when asked for.
+TEST_F(RecordsCli, TheGamesOwnLinesOnlyWithVerbose) {
+  const std::string lose = " --seed 7 --frames 100 --press " + key(1, false) + "@10 --screenshot " +
+                           (dir / "p.png").string() + " --data-dir " + (dir / "data").string();
+  EXPECT_EQ(run(lose), "");
+  EXPECT_NE(run(lose + " --verbose").find("records: game 2 ended"), std::string::npos);
+}
+
+TEST_F(RecordsCli, AnOptionWhereTheFolderShouldBeIsAMistake) {
+  const std::string err = run("--data-dir --no-save --frames 5", 2);
+  EXPECT_EQ(err, "yarisma: --data-dir needs a value, not the option --no-save; see yarisma --help\n");
+  EXPECT_FALSE(fs::exists(dir / "--no-save"));
+  EXPECT_FALSE(fs::exists(dir / "xdg"));
+}
+
+// A folder the game may read but not change, holding a damaged file: one line that says what
+// is so, the file left as it was, and the game played. Root may write anywhere, so as root the
+// game runs as nobody, for whom the folder's permissions hold.
+TEST_F(RecordsCli, AReadOnlyFolderWithADamagedFileGetsOneTrueLine) {
+  std::string as;
+  if (geteuid() == 0) {
+    if (std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "no setpriv to drop root";
+    as = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+  }
+  const fs::path data = dir / "data";
+  fs::create_directories(data);
+  std::ofstream(data / records::kDocument) << "{\"version\": 1, \"sound\": tr";
+  fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  const fs::path pictures = dir / "pictures";  // which anyone may write
+  fs::create_directories(pictures);
+  fs::permissions(pictures, fs::perms::all);
+  const std::string err = run("--seed 7 --frames 100 --press " + key(1, false) + "@10 --screenshot " +
+                                  (pictures / "p.png").string() + " --data-dir " + data.string(),
+                              0, as);
+  fs::permissions(data, fs::perms::owner_all);
+  EXPECT_EQ(err, "yarisma: records in " + (data / records::kDocument).string() +
+                     " are damaged (not JSON, or cut short) and cannot be moved aside (Permission "
+                     "denied); left as they are, playing on with fresh records that are not saved\n");
+  EXPECT_EQ(slurp(data / records::kDocument), "{\"version\": 1, \"sound\": tr");
+  EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1);
 }
 
 }  // namespace
