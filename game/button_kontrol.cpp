@@ -14,6 +14,7 @@ void button_kontrol::start() {
 
 void button_kontrol::tikla() {
   auto& controller = *yonetici2;
-  if (controller.answer_check_running()) return;
+  // One answer at a time (two overlapping checks would pay twice), and none once time is up.
+  if (controller.answer_check_running() || !controller.takes_move()) return;
   start_routine(controller.cevap_kontrol(object().ref()));
 }

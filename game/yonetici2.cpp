@@ -43,6 +43,8 @@ void yonetici2::start() {
   sr = engine().find(game::kManagerObject)->get<soru>();
   hangi = 1;
   soru_ekle(1);
+  // The frame this scene was loaded in was the last game's time.
+  counted_frame_ = engine().clock().frame();
   audioSource = object().get<host::AudioSource>();
 }
 
@@ -112,19 +114,38 @@ void yonetici2::prepare_jokers(int level, int index) {
 }
 
 void yonetici2::update() {
-  // A game that has ended stays as it ended: no countdown behind its panel, no new verdict.
-  if (ended_) return;
+  count_down();
+}
+
+// Taps and keys reach the game before its update: the time the frame covers is counted first,
+// so that a stall that ran the countdown out ends the game before any move delivered after it.
+bool yonetici2::takes_move() {
+  // The countdown's own fault (a missing label) is its own: logged, and the move still judged.
+  engine().guard(*this, "update", [this] { count_down(); });
+  return !ended_;
+}
+
+void yonetici2::count_down() {
+  const long frame = engine().clock().frame();
+  if (frame == counted_frame_) return;
+  counted_frame_ = frame;
+  // An ended game stays as it ended; a locked-in answer is judged, never overtaken by time.
+  if (ended_ || answer_check_running_) return;
   const float left = time_left;
   if (left > 0) {
     timer_txt->set_text(std::to_string(round_half_even(left)));
     time_left = time_left - engine().clock().delta_time();
     timer_bar->set_fill(time_left / max_time);
-  } else {
-    kayipettin_pnl->set_active(true);
-    txt_kayip_puan->set_text(game::kTimeOutLead + std::to_string(kayip_puan));
-    show_right_answer();
-    ended_ = true;
   }
+  // In the frame that ran it out: a move delivered after that frame is too late.
+  if (time_left <= 0) time_out();
+}
+
+void yonetici2::time_out() {
+  kayipettin_pnl->set_active(true);
+  txt_kayip_puan->set_text(game::kTimeOutLead + std::to_string(kayip_puan));
+  show_right_answer();
+  ended_ = true;
 }
 
 void yonetici2::show_right_answer() {
@@ -150,6 +171,7 @@ void yonetici2::use_up(host::Button& joker) {
 }
 
 void yonetici2::yari_jokeri() {
+  if (!takes_move()) return;
   InterstitialReklam::Instance->GameOver();
   int cleared = 0;
   for (const auto& button : cevap_buttonlari) {
@@ -163,6 +185,7 @@ void yonetici2::yari_jokeri() {
 }
 
 void yonetici2::telefon_jokeri() {
+  if (!takes_move()) return;
   audioSource->play_one_shot(telefon, 1);
   invoke("telefonses", 0.5f);
 }
@@ -188,6 +211,7 @@ void yonetici2::telefon_panel_aktiflik() {
 }
 
 void yonetici2::seyirci_jokeri() {
+  if (!takes_move()) return;
   open_panel(seyirci_panel, seyirci_button);
 }
 
@@ -196,6 +220,7 @@ void yonetici2::seyirci_panel_aktiflik() {
 }
 
 void yonetici2::cekiliyorum_jokeri() {
+  if (!takes_move()) return;
   InterstitialReklam::Instance->GameOver();
   cekiliyorum_pnl->set_active(true);
   ended_ = true;

@@ -62,7 +62,7 @@ class yonetici2 : public host::Component {
   yonetici2();
 
   void start() override;   // the game start
-  void update() override;  // the countdown
+  void update() override;  // the countdown, unless a move of this frame has run it already
 
   void soru_ekle(int hangisi);  // puts the question of a level on screen
   std::unique_ptr<host::Routine> cevap_kontrol(Ref<host::Object> deger);  // not yet started
@@ -75,16 +75,23 @@ class yonetici2 : public host::Component {
   void cekiliyorum_jokeri();
   void tekrar_oyna();
 
-  // Taps that arrive while an answer is being judged are ignored: two overlapping checks would
-  // pay twice and skip a level.
+  // An answer is locked in: from the tap until its verdict's panel or the next question. The
+  // countdown stands still meanwhile, and taps on answers are ignored: two overlapping checks
+  // would pay twice and skip a level.
   bool answer_check_running() const { return answer_check_running_; }
 
-  // Once the loss or walk-away panel is shown the game is over: the countdown stops and no
-  // answer check still under way changes the result shown.
+  // Once the loss or walk-away panel is shown the game is over: the countdown stops and nothing
+  // the player does changes the result shown.
   bool ended() const { return ended_; }
 
  private:
   friend class cevap_kontrol_routine;
+  friend class button_kontrol;
+  // Whether a move of the player's counts now. The countdown is brought up to this frame
+  // first: a move delivered in the frame whose time ran out comes after the end.
+  bool takes_move();
+  void count_down();  // once a frame
+  void time_out();
   void prepare_jokers(int level, int index);
   void telefonses();
   void use_up(host::Button& joker);
@@ -95,4 +102,5 @@ class yonetici2 : public host::Component {
 
   bool answer_check_running_ = false;
   bool ended_ = false;
+  long counted_frame_ = -1;  // the clock's frame the countdown last ran in
 };

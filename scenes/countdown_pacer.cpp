@@ -21,10 +21,12 @@ float to_next_number(float left) {
 void CountdownPacer::update() {
   auto& engine = this->engine();
   const yonetici2& g = *game;
-  if (g.ended()) return;  // an ended game's countdown stands still behind its panel
+  // An ended game's countdown stands still behind its panel, and a locked-in answer's until
+  // its verdict.
+  if (g.ended() || g.answer_check_running()) return;
   const float left = g.time_left;
   if (left <= 0) {
-    // The game shows its loss panel in the frame after time ran out.
+    // Run out between frames (the frame that runs it out ends the game itself): the next one.
     if (g.kayipettin_pnl && !g.kayipettin_pnl->active_self()) engine.request_frame(0);
     return;
   }

@@ -1,7 +1,10 @@
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "game/levels.h"
 #include "tests/game/quiz_fixture.h"
 
 namespace {
@@ -205,6 +208,73 @@ TEST_F(QuizTest, AnEndedGameKeepsItsResultWhateverTheCountdownWasAt) {
     }
   }
 }
+
+// An answer locked in with a moment left: the countdown stands from the tap, so the verdict
+// shown is the one that counts, right or wrong, however long the frames that follow.
+struct LastMoment {
+  int level;
+  float left;  // scaled seconds when the tap arrives
+  bool right;
+};
+
+class LastMomentTest : public QuizTest, public ::testing::WithParamInterface<LastMoment> {};
+
+TEST_P(LastMomentTest, TheVerdictShownStandsWithItsAmount) {
+  const auto [level, left, right] = GetParam();
+  reach(level);
+  game().time_left = left + kFrame;
+  auto button = answer_button(right);
+  engine().tap(button);
+  driver.step(kFrame);
+  ASSERT_TRUE(game().answer_check_running());
+  const float stands = game().time_left;
+  const host::Color verdict = right ? host::colors::green : host::colors::red;
+  bool verdict_shown = false;
+  const long loads = engine().scene_loads();
+  for (float t = 0; engine().routine_count() != 0 && engine().scene_loads() == loads; t += 0.25f) {
+    ASSERT_LT(t, 60) << "gave up waiting";
+    driver.step(0.25f);  // a stalled phone's frames
+    verdict_shown = verdict_shown || button->target_image->color() == verdict;
+    if (engine().routine_count() == 0) break;
+    EXPECT_EQ(game().time_left, stands);
+    EXPECT_FALSE(game().ended());
+  }
+  EXPECT_TRUE(verdict_shown);
+  if (right && level == levels::kLast) {
+    EXPECT_EQ(engine().scene()->path(), "Scenes/SecondScene");
+  } else if (right) {
+    EXPECT_EQ(game().hangi, level + 1);
+    EXPECT_EQ(game().puan, levels::row(level).prize);
+    EXPECT_FALSE(shown(game().kayipettin_pnl));
+    EXPECT_EQ(game().time_left, levels::row(level + 1).countdown);
+  } else {
+    const std::string kept = "KAZANDIĞINIZ PARA: " + std::to_string(levels::wrong_keep(level));
+    EXPECT_TRUE(shown(game().kayipettin_pnl));
+    EXPECT_EQ(game().txt_kayip_puan->text(), kept);
+    driver.run_for(5);
+    EXPECT_EQ(game().txt_kayip_puan->text(), kept);
+  }
+  EXPECT_EQ(driver.log().error_count(), 0u);
+}
+
+std::vector<LastMoment> every_level_with_a_moment_left() {
+  std::vector<LastMoment> cases;
+  for (int level = 1; level <= levels::kLast; ++level) {
+    for (float left : {0.05f, 0.2f, 0.4f}) {
+      for (bool right : {true, false}) cases.push_back({level, left, right});
+    }
+  }
+  return cases;
+}
+
+std::string last_moment_name(const ::testing::TestParamInfo<LastMoment>& info) {
+  return "Level" + std::to_string(info.param.level) + "With" +
+         std::to_string(std::lround(info.param.left * 100)) + "HundredthsLeft" +
+         (info.param.right ? "Right" : "Wrong");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LastMomentTest,
+                         ::testing::ValuesIn(every_level_with_a_moment_left()), last_moment_name);
 
 TEST_F(QuizTest, AnAnswerStillBeingJudgedWhenThePlayerWalksAwayChangesNothing) {
   engine().tap(answer_button(true));

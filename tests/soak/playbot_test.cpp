@@ -50,6 +50,7 @@ TEST_F(PlayBotRun, ReachesEveryEndingAndEveryAwkwardMoment) {
   EXPECT_GT(f.reloads_during_check, 0);
   EXPECT_GT(f.reloads_during_phone, 0);
   EXPECT_GT(f.taps_during_check, 0);
+  EXPECT_GT(f.late_moves, 0);
   EXPECT_GT(f.adverts_shown, 0);
   EXPECT_GT(f.advert_failures, 0);
   EXPECT_GT(f.blocked_taps, 0);
@@ -115,6 +116,24 @@ const Plant kPlants[] = {
        return true;
      },
      "interstitials shown in one scene load"},
+    {"a walk-away over a time-out",
+     [](host::headless::Driver& d) {
+       auto* g = controller(d);
+       if (g == nullptr || !g->ended() || g->txt_kayip_puan->text().rfind("MALESEF", 0) != 0) {
+         return false;
+       }
+       g->cekiliyorum_pnl->set_active(true);
+       return true;
+     },
+     "two endings at once"},
+    {"the countdown running under a locked answer",
+     [](host::headless::Driver& d) {
+       auto* g = controller(d);
+       if (g == nullptr || !g->answer_check_running()) return false;
+       g->time_left -= 0.5f;
+       return true;
+     },
+     "the countdown"},
 };
 
 class PlantedFault : public ::testing::TestWithParam<Plant> {

@@ -32,6 +32,8 @@ void Player::new_question() {
 
 float Player::frame_length() {
   const double r = std::uniform_real_distribution<double>(0, 1)(rng_);
+  // A tap made during a stall arrives after it: near the end, perhaps after the time ran out.
+  if (hurried_ && !moves_->taps.empty() && r < 0.5) return uniform(0, 2);
   if (r < 0.80) return kFrame;
   if (r < 0.85) return 0;
   if (r < 0.92) return uniform(0, 0.1f);
@@ -44,6 +46,7 @@ bool Player::move(support::TestDriver& driver, const Quiz& quiz, const Win& win,
   quiz_ = &quiz;
   win_ = &win;
   moves_ = &moves;
+  hurried_ = false;
   if (driver.ads().shown_interstitial()) {
     // The advert covers the screen: the front-end pauses the game and taps only close it.
     if (!chance(0.4)) return false;
@@ -71,8 +74,12 @@ void Player::quiz_moves(const Before& before) {
     restart_directly();
     return;
   }
+  // A last-moment move, in the frame a stall may carry past the end of the countdown.
+  hurried_ = !before.checking && !before.ended && before.time_left > 0 && before.time_left < 2 &&
+             engine.clock().time_scale() == 1;
   // Waiting for a verdict, a player mostly watches; one who dawdles has looked away.
-  if (!chance(before.checking || dawdling_ ? restless_ * 0.2 : restless_)) return;
+  const double eager = hurried_ ? std::max(restless_, 0.3) : restless_;
+  if (!chance(before.checking || dawdling_ ? eager * 0.2 : eager)) return;
 
   const bool phone_open = shown(g.telefon_panel);
   const bool audience_open = shown(g.seyirci_panel);

@@ -25,7 +25,9 @@ class Player {
   // Whether the player closes the app at the end of a game.
   bool closes_app() { return chance(0.02); }
 
-  // Mostly a 60 Hz frame; sometimes none at all, sometimes a stall of up to two seconds.
+  // This step's length, after its moves. Mostly a 60 Hz frame; sometimes none at all, sometimes
+  // a stall of up to two seconds, more often when a move is made in the countdown's last
+  // seconds, where the stall decides whether the move came in time.
   float frame_length();
 
   // This step's moves on what is on screen. False: an advert covers it and the game is paused.
@@ -59,6 +61,7 @@ class Player {
   // This game's person.
   double skill_ = 1, restless_ = 0.25, eagerness_ = 1;
   bool dawdling_ = false;  // this question
+  bool hurried_ = false;   // this step: the countdown is in its last seconds
 
   // This step.
   support::TestDriver* driver_ = nullptr;

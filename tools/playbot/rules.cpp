@@ -22,6 +22,12 @@ bool keepable(std::int32_t amount) {
                                     [&](int level) { return levels::row(level).prize == amount; });
 }
 
+// The countdown runs in this frame unless the game is over or an answer is being judged.
+bool quiz_open(const Before& before) {
+  return !before.ended && !before.checking && before.time_left > 0 &&
+         levels::in_play(before.hangi);
+}
+
 host::Object* child(host::Object& parent, std::string_view name) {
   for (const auto& c : parent.children()) {
     if (c->name() == name) return c.get();
@@ -228,6 +234,7 @@ void Rules::check_quiz(host::Engine& e, const Before& before, const Moves& moves
   yonetici2& g = *quiz_.game;
 
   if (g.hangi < 1 || g.hangi > levels::kLast + 1) broken("level out of range");
+  if (shown(g.kayipettin_pnl) && shown(g.cekiliyorum_pnl)) broken("two endings at once");
   if (!on_ladder(g.puan)) broken("winnings not on the ladder");
   if (!keepable(g.kayip_puan)) broken("amount kept is not a safe amount");
   // Winnings are what the level just passed pays: nothing paid twice, no level skipped.
@@ -249,6 +256,8 @@ void Rules::check_quiz(host::Engine& e, const Before& before, const Moves& moves
     if (first == moves.taps.end()) broken("an answer check started without an answer tap");
     expect_right_ = first->right;
   }
+  check_moves(e, before, moves, stepped);
+
   if (before.checking && !checking) {
     verdict(before, g);
   } else if (g.hangi != before.hangi) {
@@ -262,20 +271,53 @@ void Rules::check_quiz(host::Engine& e, const Before& before, const Moves& moves
     if (g.txt_kayip_puan->text() != before.loss_text) {
       broken("the result was rewritten after the game ended");
     }
+    if (shown(g.kayipettin_pnl) != before.loss_panel ||
+        shown(g.cekiliyorum_pnl) != before.walk_away_panel) {
+      broken("another ending over the one shown");
+    }
   }
   if ((shown(g.kayipettin_pnl) || shown(g.cekiliyorum_pnl)) && !g.ended()) {
     broken("a loss or walk-away panel shows and the game goes on");
   }
 
-  // A countdown that ran out is never missed.
+  // A countdown that ran out is never missed, and ends the game in the frame it ran out in.
   if (stepped && before.time_left <= 0 && g.hangi == before.hangi && !shown(g.kayipettin_pnl)) {
     broken("the time ran out and no loss panel shows");
+  }
+  if (levels::in_play(g.hangi) && !g.ended() && !checking && g.time_left <= 0) {
+    broken("the countdown reached zero and the game goes on");
+  }
+}
+
+// What the player did this frame, against the moment it was done in: before the time ran out,
+// or after.
+void Rules::check_moves(host::Engine& e, const Before& before, const Moves& moves,
+                        bool stepped) {
+  yonetici2& g = *quiz_.game;
+  // The frame that runs the countdown out ends the game, before any move it delivered.
+  const bool counting = stepped && quiz_open(before);
+  const float counted = before.time_left - e.clock().delta_time();
+  if (counting && g.time_left != counted) broken("the countdown did not count the frame once");
+  if (counting && counted <= 0) {
+    if (!moves.taps.empty()) ++figures_.late_moves;
+    const std::string expected =
+        game::kTimeOutLead + std::to_string(levels::row(before.hangi).timeout_keep);
+    if (!g.ended() || !shown(g.kayipettin_pnl) || g.txt_kayip_puan->text() != expected) {
+      broken("the frame that ran the time out did not end the game on the time-out");
+    }
+    if (g.answer_check_running()) broken("an answer was locked in after the time ran out");
+  }
+  if (before.ended && !before.checking && g.answer_check_running()) {
+    broken("an answer was locked in after the game ended");
+  }
+  if (before.checking && g.answer_check_running() && g.time_left != before.time_left) {
+    broken("the countdown ran while an answer was locked in");
   }
 }
 
 void Rules::verdict(const Before& before, yonetici2& g) {
-  // Walked away, or out of time, while the answer waited: it is judged no more.
-  if (before.ended || before.loss_panel || shown(g.cekiliyorum_pnl)) {
+  // Walked away while the answer waited: it is judged no more. The time never runs out on it.
+  if (before.walk_away_panel || shown(g.cekiliyorum_pnl)) {
     if (g.hangi != before.hangi) broken("an answer judged after the game ended moved the level");
     return;
   }
@@ -284,6 +326,7 @@ void Rules::verdict(const Before& before, yonetici2& g) {
     if (before.hangi == levels::kLast) broken("the twelfth right answer did not win");
     if (g.hangi != before.hangi + 1) broken("a right answer did not move one level up");
     check_question(g);
+    if (g.time_left != g.max_time) broken("the next question's countdown does not start full");
     listener_.question_shown();
   } else {
     ++figures_.answers_wrong;

@@ -49,6 +49,7 @@ class Rules {
   void found_win(support::TestDriver& driver);
   void check_question(const yonetici2& g);
   void check_quiz(host::Engine& engine, const Before& before, const Moves& moves, bool stepped);
+  void check_moves(host::Engine& engine, const Before& before, const Moves& moves, bool stepped);
   void verdict(const Before& before, yonetici2& g);
 
   Figures& figures_;
