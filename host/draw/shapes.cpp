@@ -4,6 +4,9 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
+
+#include "host/draw/chrome.h"
 
 namespace host::draw {
 
@@ -181,6 +184,23 @@ float area(const Polygon& p) {
     twice += a.x * b.y - b.x * a.y;
   }
   return std::abs(twice) / 2;
+}
+
+ImageOutline image_outline(const Image& image, Rect r, float scale, float window_scale) {
+  ImageOutline out;
+  if (!drawable(r) || !(image.outline_width() * scale < 1e6f)) return out;
+  Polygon shape = shape_polygon(image.shape(), r, kMaxRadius * scale * window_scale);
+  if (shape.empty()) return out;
+  const float limit = 0.45f * std::min(r.w, r.h);  // an outline never eats the whole shape
+  const float width = std::min(image.outline_width() * scale * window_scale, limit);
+  const bool framed = image.outline().a > 0 && width > 0;
+  Polygon body = framed ? inset(shape, width) : shape;
+  if (image.color().a > 0) out.filled = clip_to_fill(body, r, image.fill_direction(), image.fill());
+  if (framed) {
+    out.outer = std::move(shape);
+    out.inner = std::move(body);
+  }
+  return out;
 }
 
 }  // namespace host::draw

@@ -19,6 +19,16 @@ Polygon inset(const Polygon& p, float d);  // every edge moved inwards by d
 Polygon clip_to_fill(const Polygon& p, Rect r, FillDirection direction, float fill);
 float area(const Polygon& p);
 
+// An image as a painter draws it, in window pixels: the part its fill fraction fills and, when it
+// has an outline, the ring between `outer` and `inner`. `r` is the image's rectangle in the
+// window, `scale` its object's scale on the canvas, `window_scale` window pixels per canvas unit.
+// Nothing (empty polygons) where the rectangle or the outline cannot be drawn.
+struct ImageOutline {
+  Polygon filled;        // empty when the image has no colour to fill with
+  Polygon outer, inner;  // both empty when it has no outline
+};
+ImageOutline image_outline(const Image& image, Rect r, float scale, float window_scale);
+
 // A box cut for fast filling: whole-pixel rectangles where it has straight sides, and the small
 // pieces left at its ends and corners. A software renderer fills a rectangle many times faster
 // than the same area in triangles.

@@ -273,18 +273,9 @@ void Painter::draw_object(Object& object) {
 }
 
 void Painter::draw_image(const Image& image, Rect world, float scale) {
-  const Rect r = view_.to_window(world);
-  if (!drawable(r) || !(image.outline_width() * scale < 1e6f)) return;
-  const draw::Polygon shape =
-      draw::shape_polygon(image.shape(), r, kMaxRadius * scale * view_.scale);
-  if (shape.empty()) return;
-  const float limit = 0.45f * std::min(r.w, r.h);  // an outline never eats the whole shape
-  const float width = std::min(image.outline_width() * scale * view_.scale, limit);
-  const bool framed = image.outline().a > 0 && width > 0;
-  const draw::Polygon body = framed ? draw::inset(shape, width) : shape;
-  if (image.color().a > 0)
-    fill(draw::clip_to_fill(body, r, image.fill_direction(), image.fill()), tinted(image.color()));
-  if (framed) ring(shape, body, tinted(image.outline()));
+  const draw::ImageOutline o = draw::image_outline(image, view_.to_window(world), scale, view_.scale);
+  if (!o.filled.empty()) fill(o.filled, tinted(image.color()));
+  if (!o.outer.empty()) ring(o.outer, o.inner, tinted(image.outline()));
 }
 
 void Painter::draw_box(Rect canvas_rect, Shape shape, Color color, Color outline,

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/draw/chrome.h"
 #include "host/widgets/image.h"
 #include "host/widgets/label.h"
 #include "host/terminal/text.h"
@@ -15,11 +16,11 @@ namespace host::terminal {
 
 namespace {
 
-// Advert chrome, in the window front-end's colours.
-constexpr Color kAdPaper{0.97f, 0.96f, 0.90f, 1};
-constexpr Color kAdInk{0.05f, 0.09f, 0.32f, 1};
-constexpr Color kAdGold{1.0f, 0.78f, 0.18f, 1};
-constexpr Color kCover{0.09f, 0.04f, 0.26f, 1};
+// The adverts' chrome in the painters' colours.
+using draw::kAdGold;
+using draw::kAdInk;
+using draw::kAdPaper;
+using draw::kCover;
 constexpr Color kHelpInk{0.55f, 0.68f, 0.95f, 1};  // quiet, like the ladder numbers
 
 // Eighths of a cell, 1 to 8: bars grow from the left and from the bottom.

@@ -39,21 +39,12 @@ void Painter::draw_scene(Engine& engine) {
 }
 
 void Painter::draw_image(const Image& image, Rect world, float scale) {
-  const Rect r = view_.to_window(world);
-  if (!drawable(r) || !(image.outline_width() * scale < 1e6f)) return;
-  const draw::Polygon shape =
-      draw::shape_polygon(image.shape(), r, kMaxRadius * scale * view_.scale);
-  if (shape.empty()) return;
-  const float limit = 0.45f * std::min(r.w, r.h);  // an outline never eats the whole shape
-  const float width = std::min(image.outline_width() * scale * view_.scale, limit);
-  const bool framed = image.outline().a > 0 && width > 0;
-  const draw::Polygon body = framed ? draw::inset(shape, width) : shape;
-  if (image.color().a > 0) {
-    const draw::Polygon filled = draw::clip_to_fill(body, r, image.fill_direction(), image.fill());
-    canvas::fill_polygon(filled.data(), static_cast<int>(filled.size()), rgba(image.color()));
+  const draw::ImageOutline o = draw::image_outline(image, view_.to_window(world), scale, view_.scale);
+  if (!o.filled.empty()) {
+    canvas::fill_polygon(o.filled.data(), static_cast<int>(o.filled.size()), rgba(image.color()));
   }
-  if (framed) {
-    canvas::fill_ring(shape.data(), body.data(), static_cast<int>(shape.size()),
+  if (!o.outer.empty()) {
+    canvas::fill_ring(o.outer.data(), o.inner.data(), static_cast<int>(o.outer.size()),
                       rgba(image.outline()));
   }
 }
