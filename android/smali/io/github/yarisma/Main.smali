@@ -35,7 +35,7 @@
     invoke-virtual {v1, v3}, Landroid/webkit/WebSettings;->setAllowContentAccess(Z)V
 
     new-instance v1, Lio/github/yarisma/Assets;
-    invoke-virtual {p0}, Lio/github/yarisma/Main;->getAssets()Landroid/content/res/AssetManager;
+    invoke-virtual {p0}, Landroid/app/Activity;->getAssets()Landroid/content/res/AssetManager;
     move-result-object v2
     invoke-direct {v1, v2}, Lio/github/yarisma/Assets;-><init>(Landroid/content/res/AssetManager;)V
     invoke-virtual {v0, v1}, Landroid/webkit/WebView;->setWebViewClient(Landroid/webkit/WebViewClient;)V
@@ -44,7 +44,7 @@
     invoke-direct {v1, p0}, Lio/github/yarisma/Closer;-><init>(Landroid/app/Activity;)V
     invoke-virtual {v0, v1}, Landroid/webkit/WebView;->setWebChromeClient(Landroid/webkit/WebChromeClient;)V
 
-    invoke-virtual {p0, v0}, Lio/github/yarisma/Main;->setContentView(Landroid/view/View;)V
+    invoke-virtual {p0, v0}, Landroid/app/Activity;->setContentView(Landroid/view/View;)V
     invoke-direct {p0}, Lio/github/yarisma/Main;->hideBars()V
 
     const-string v1, "https://appassets.androidplatform.net/assets/index.html?shell=android"
@@ -55,7 +55,7 @@
 # Immersive sticky: the system bars hidden, brought back for a moment by a swipe from an edge.
 .method private hideBars()V
     .locals 2
-    invoke-virtual {p0}, Lio/github/yarisma/Main;->getWindow()Landroid/view/Window;
+    invoke-virtual {p0}, Landroid/app/Activity;->getWindow()Landroid/view/Window;
     move-result-object v0
     invoke-virtual {v0}, Landroid/view/Window;->getDecorView()Landroid/view/View;
     move-result-object v0
