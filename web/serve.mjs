@@ -45,7 +45,13 @@ export function serve(dir, { host = '127.0.0.1', port = 0 } = {}) {
     server.listen(port, host, () => {
       const address = server.address();
       const shown = address.family === 'IPv6' ? `[${address.address}]` : address.address;
-      done({ url: `http://${shown}:${address.port}/`, close: () => server.close() });
+      // Closing drops the open connections too: a browser's kept-alive one would hold the
+      // server, and the process with it, open.
+      const close = () => new Promise((closed) => {
+        server.close(() => closed());
+        server.closeAllConnections();
+      });
+      done({ url: `http://${shown}:${address.port}/`, close });
     });
   });
 }

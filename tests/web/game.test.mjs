@@ -45,11 +45,19 @@ test('each joker: 50:50 clears two wrong options, phone and audience open their 
   // The options whose text is still on their button.
   const shownOptions = (s) => s.game.options.filter((o) => button(s, o)?.label.includes(o));
 
+  // The house advert arrives a moment after the start, and the first of 50:50 and walk-away
+  // after that shows it, once a game: which one depends on the machine's speed.
+  let adverts = 0;
+  const closeAdvert = async (s) => {
+    if (!button(s, 'ReklamKapat')) return;
+    adverts += 1;
+    await tap(page, 'ReklamKapat');
+  };
+
   await tap(page, 'YariJokeri');
-  // On a slow machine the break's advert may have arrived already: it closes first.
   let s = await until(page, 'the 50:50 or its advert',
     (st) => shownOptions(st).length === 2 || button(st, 'ReklamKapat') !== undefined);
-  if (button(s, 'ReklamKapat')) await tap(page, 'ReklamKapat');
+  await closeAdvert(s);
   s = await until(page, 'two options left', (st) => shownOptions(st).length === 2);
   assert.ok(shownOptions(s).includes(s.game.right));
   assert.ok(!button(s, 'YariJokeri'), 'a used joker cannot be tapped again');
@@ -63,8 +71,12 @@ test('each joker: 50:50 clears two wrong options, phone and audience open their 
   }
 
   await tap(page, 'CekilJokeri');
-  s = await until(page, 'the walk-away panel', (st) => st.game.panels.includes('CekilPaneli'));
-  assert.ok(button(s, 'TekrarOyna'));
+  s = await until(page, 'the walk-away panel with its play-again button or the advert over it',
+    (st) => st.game.panels.includes('CekilPaneli') &&
+            (button(st, 'TekrarOyna') !== undefined || button(st, 'ReklamKapat') !== undefined));
+  await closeAdvert(s);
+  await until(page, 'the walk-away panel\'s play-again button', (st) => button(st, 'TekrarOyna') !== undefined);
+  assert.ok(adverts <= 1, `${adverts} adverts in one game`);
   assert.deepEqual(page.problems, []);
   await context.close();
 });

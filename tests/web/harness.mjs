@@ -1,7 +1,11 @@
 // The web build in Debian's Chromium as a phone: a 412x915 screen at pixel ratio 2.625 with
 // touch. The game is driven by taps at the widgets' places, read back through the page's
 // read-only query (window.yarisma.state()).
-import { before, after } from 'node:test';
+//
+// Nothing a test starts outlives it: contexts (with their pages) and servers are closed after
+// each test, passed or failed, and the browser after the file. Every wait is for a state, with
+// a limit, and a wait that runs out says which state never came.
+import { before, after, afterEach } from 'node:test';
 import { chromium } from 'playwright-core';
 import { existsSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -16,34 +20,87 @@ const browserPath = process.env.YARISMA_CHROMIUM || '/usr/bin/chromium';
 export const PHONE = { width: 412, height: 915 };
 export const SIDEWAYS = { width: 915, height: 412 };
 
+// How long a state may take to come: generous for a busy two-core machine, short enough that
+// a state that never comes fails the test well within a minute.
+export const LIMIT = 30000;
+
 export async function start() {
   if (!existsSync(join(site, 'index.html'))) {
     throw new Error(`no site in ${site}: build the web preset first (cmake --build --preset web)`);
   }
   const server = await serve(site);
-  const root = process.getuid && process.getuid() === 0;
-  const browser = await chromium.launch({
-    executablePath: browserPath,
-    headless: true,
-    // Chromium's sandbox cannot start as root; as anyone else it stays on.
-    args: root ? ['--no-sandbox'] : [],
-  });
+  const asRoot = process.getuid && process.getuid() === 0;
+  let browser;
+  try {
+    browser = await chromium.launch({
+      executablePath: browserPath,
+      headless: true,
+      timeout: LIMIT,
+      // Chromium's sandbox cannot start as root; as anyone else it stays on.
+      args: asRoot ? ['--no-sandbox'] : [],
+    });
+  } catch (e) {
+    await server.close();
+    throw e;
+  }
   return {
     url: server.url,
     browser,
     async stop() {
-      await browser.close();
-      server.close();
+      try {
+        await browser.close();
+      } finally {
+        await server.close();
+      }
     },
   };
 }
 
 // One browser and server for a test file: started before its tests, stopped after them.
+// run.serve(dir) serves another folder for one test; it is closed after that test.
 export function browserForFile() {
-  const run = {};
-  before(async () => Object.assign(run, await start()));
-  after(async () => run.stop());
+  const servers = [];
+  const run = {
+    async serve(dir) {
+      const server = await serve(dir);
+      servers.push(server);
+      return server;
+    },
+  };
+  before(async () => Object.assign(run, await within('the browser to start', start(), 2 * LIMIT)));
+  afterEach(async () => {
+    const contexts = run.browser ? run.browser.contexts() : [];
+    await within('the test\'s pages and servers to close', Promise.allSettled([
+      ...contexts.map((c) => c.close()), ...servers.splice(0).map((s) => s.close())]));
+  });
+  after(async () => {
+    await Promise.allSettled(servers.splice(0).map((s) => s.close()));
+    if (run.stop) await within('the browser to close', run.stop());
+  });
   return run;
+}
+
+// Settles as `promise` does, or fails naming `what` once `limit` ms have passed.
+export async function within(what, promise, limit = LIMIT) {
+  let timer;
+  const late = new Promise((_, fail) => {
+    timer = setTimeout(() => fail(new Error(`gave up waiting for ${what} after ${limit / 1000} s`)),
+                       limit);
+  });
+  try {
+    return await Promise.race([promise, late]);
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
+// Waits until `fn(arg)` is true in the page; fails naming `what`.
+export async function waitInPage(page, what, fn, arg, limit = LIMIT) {
+  try {
+    await page.waitForFunction(fn, arg, { timeout: limit, polling: 100 });
+  } catch (e) {
+    throw new Error(`gave up waiting for ${what} after ${limit / 1000} s (${e.message.split('\n')[0]})`);
+  }
 }
 
 // A phone whose pages have the game's test hooks (window.yarisma.state()), unless `hooks` is
@@ -76,15 +133,19 @@ export async function open(context, url) {
       page.problems.push(`other origin: ${r.url()}`);
     }
   });
-  await page.goto(url);
-  await page.waitForFunction(() => performance.getEntriesByName('yarisma-first-frame').length > 0);
+  await page.goto(url, { timeout: LIMIT });
+  await firstFrame(page);
   return page;
 }
 
-export const state = (page) => page.evaluate(() => window.yarisma.state());
+export const firstFrame = (page) => waitInPage(page, 'the first drawn frame',
+  () => performance.getEntriesByName('yarisma-first-frame').length > 0);
+
+export const state = (page) =>
+  within('the page to answer its state query', page.evaluate(() => window.yarisma.state()));
 
 // Waits until `test(state)` holds; fails naming what was waited for.
-export async function until(page, what, test, timeout = 30000) {
+export async function until(page, what, test, timeout = LIMIT) {
   const end = Date.now() + timeout;
   let last;
   while (Date.now() < end) {
@@ -92,7 +153,7 @@ export async function until(page, what, test, timeout = 30000) {
     if (test(last)) return last;
     await page.waitForTimeout(50);
   }
-  throw new Error(`gave up waiting for ${what}; last state: ${JSON.stringify(last)}`);
+  throw new Error(`gave up waiting for ${what} after ${timeout / 1000} s; last state: ${JSON.stringify(last)}`);
 }
 
 export function button(s, name) {
