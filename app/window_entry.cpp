@@ -53,7 +53,10 @@ int take_picture(host::sdl::Frontend& frontend, host::OfflineAdNetwork& ads, con
     frontend.frame(1.0f / 60);
   }
   if (const int signal = signals.caught()) return signal;
-  frontend.save_png(o.screenshot);
+  // A pipe whose reader does not read holds the picture up until a signal ends the run.
+  if (!frontend.save_png(o.screenshot, [&signals] { return signals.caught() != 0; })) {
+    return signals.caught();
+  }
   return 0;
 }
 // A desktop session names its display; without one SDL would still start, on its off-screen

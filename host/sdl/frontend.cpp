@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,28 +42,6 @@ constexpr double kRestAfter = 0.25;    // a wait this long lets the sound device
 constexpr double kQuitLook = 1;        // sleeping on our own, a quit signal is seen this soon
 constexpr double kForever = std::numeric_limits<double>::infinity();
 constexpr SDL_FingerID kMouse = -1;  // the mouse among the fingers
-
-// Writes the bytes to `path`, checking every write and the close: a full disk must not pass for
-// a saved picture. 0, or the errno of the first failure; a partial file is removed.
-int write_whole_file(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return errno;
-  int error = 0;
-  for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = errno;
-      break;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  struct stat info {};
-  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error != 0 && regular) ::unlink(path.c_str());
-  return error;
-}
 
 [[noreturn]] void no_display(const char* what) {
   throw NoDisplay(std::string("cannot open a display (") + what + ": " + SDL_GetError() +
@@ -499,7 +475,7 @@ void Frontend::run(long max_frames, const std::function<void()>& once_shown, dou
   }
 }
 
-void Frontend::save_png(const std::string& path) {
+bool Frontend::save_png(const std::string& path, const std::function<bool()>& stopped) {
   SDL_Renderer* renderer = impl_->target.renderer.get();
   impl_->draw();
   int w = 0, h = 0;
@@ -512,9 +488,13 @@ void Frontend::save_png(const std::string& path) {
       !encode_png(*picture, png)) {
     throw StartupError("cannot write the picture " + path + " (" + SDL_GetError() + ")");
   }
-  if (const int error = write_whole_file(path, png); error != 0) {
-    throw StartupError("cannot write the picture " + path + " (" + std::strerror(error) + ")");
+  const int error = write_picture_file(path, png, stopped);
+  if (error == ECANCELED) return false;
+  if (error != 0) {
+    throw StartupError("cannot write the picture " + path + " (" +
+                       (error == ENXIO ? "a pipe that nothing reads" : std::strerror(error)) + ")");
   }
+  return true;
 }
 
 draw::View Frontend::window_view() const {

@@ -70,7 +70,9 @@ class Frontend {
   // (benchmarks time the start by it).
   void on_first_frame(std::function<void()> shown);
 
-  void save_png(const std::string& path);  // draws the current state; StartupError on failure
+  // Draws the current state and writes it; StartupError on failure. False when `stopped` said
+  // so before the picture was written whole (a pipe whose reader does not read).
+  bool save_png(const std::string& path, const std::function<bool()>& stopped = {});
 
   draw::View window_view() const;  // window coordinates, as events give them, to canvas
   TextCache& text();

@@ -1,6 +1,12 @@
 #include "host/sdl/png.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace host::sdl {
 
@@ -27,6 +33,34 @@ bool encode_png(const SDL_Surface& picture, std::vector<std::uint8_t>& out) {
                                                  picture.pitch, nullptr) != 0;
   out.resize(written ? size : 0);
   return written;
+}
+
+int write_picture_file(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                       const std::function<bool()>& stopped) {
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  struct stat info {};
+  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  int error = 0;
+  for (std::size_t done = 0; error == 0 && done < bytes.size();) {
+    if (stopped && stopped()) {
+      error = ECANCELED;
+      break;
+    }
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n >= 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      pollfd ready{fd, POLLOUT, 0};  // a full pipe: wait for room, a signal or the next look
+      ::poll(&ready, 1, 100);
+    } else if (errno != EINTR) {
+      error = errno;
+    }
+  }
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0 && regular) ::unlink(path.c_str());
+  return error;
 }
 
 SurfacePtr load_png(const std::string& path) {

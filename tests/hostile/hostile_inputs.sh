@@ -2,7 +2,8 @@
 # Hostile input, through the real executable: each case is a command line, the exit code it must
 # end with, a fragment its stderr must hold (or must not hold, written !fragment) and the seconds
 # it may take. Built before the table: huge and sparse question files, devices in place of
-# files, a full disk, short files, and signals to a picture that would take minutes.
+# files, a full disk, short files, records files that are none, a pipe for the picture, and signals to a picture that would
+# take minutes or waits on a pipe.
 #
 #   hostile_inputs.sh YARISMA      exit 0 passed, 1 failed
 #
@@ -97,6 +98,9 @@ check "picture on a full disk"      1 "cannot write the picture /dev/full (No sp
   "$game" --screenshot /dev/full --frames 2
 check "picture in no folder"        1 "cannot write the picture /no/such/p.png" 60 \
   "$game" --screenshot /no/such/p.png --frames 2
+mkfifo pipe.png
+check "picture to a pipe nobody reads" 1 "cannot write the picture pipe.png (a pipe that nothing reads)" 60 \
+  "$game" --screenshot pipe.png --frames 2
 check "unknown locale"              0 "unknown locale 'garbage'; using" 60 \
   "$game" --locale garbage --screenshot "$pic" --frames 2
 check "unknown --press key"         2 "--press takes a key written on a button" 10 \
@@ -107,6 +111,25 @@ check "--terminal --screenshot"     2 "--screenshot is for the window; it cannot
 check "--fullscreen --screenshot"   2 "--fullscreen cannot go with --screenshot" 10 \
   "$game" --fullscreen --screenshot "$pic"
 check "terminal without a terminal" 1 "no terminal to play in" 10 "$game" --terminal
+
+# Records files that are no files, or too large to be records: refused unread, in one line, and
+# the picture drawn all the same. (A device needs mknod, which only root may use.)
+records_case() {  # name, why, how to plant data/records.json
+  name=$1 why=$2
+  shift 2
+  rm -rf data && mkdir data
+  if ! "$@" 2>/dev/null; then
+    echo "skip $name: cannot be made here"
+    return
+  fi
+  check "$name" 0 "are damaged ($why" 10 "$game" --data-dir data --screenshot "$pic" --frames 2
+  [ "$(wc -l <err.txt)" -eq 1 ] || fail "$name: not one line: $(cat err.txt)"
+  [ -e data/records.json.bad ] || [ -L data/records.json.bad ] || fail "$name: not kept aside"
+}
+records_case "records file a pipe"        "a pipe"            mkfifo data/records.json
+records_case "records file a device"      "a device"          mknod data/records.json c 1 5
+records_case "records file a link"        "a link"            ln -s /dev/zero data/records.json
+records_case "records file of 1 GiB"      "larger than 1 MiB" truncate -s 1G data/records.json
 
 # Memory running out is an error with its line, never a success. (Not under ASan, whose shadow
 # memory needs more address space than any limit that would bite here.)
@@ -154,6 +177,45 @@ for signal in TERM INT; do
   [ -e stopped.png ] && fail "SIG$signal: a picture was written"
   echo "ok   SIG$signal stops a picture ($(($(date +%s) - start))s)"
 done
+
+# A picture into a pipe: whole when something reads it; and when its reader never reads, the
+# picture waits on it only until a signal, which ends the run as any other.
+cat pipe.png >piped.png &
+check "picture to a pipe that is read" 0 "" 60 "$game" --screenshot pipe.png --frames 2
+wait
+[ "$(head -c 4 piped.png | od -An -c | tr -d ' ')" = "211PNG" ] || fail "the piped picture is no PNG"
+sleep 600 <>pipe.png &
+reader=$!
+"$game" --screenshot pipe.png --frames 2 --size 1920x1080 2>err.txt &
+pid=$!
+tries=0
+until ls -l "/proc/$pid/fd" 2>/dev/null | grep -q 'pipe\.png' || [ "$tries" -ge 600 ]; do
+  sleep 0.1
+  tries=$((tries + 1))
+done
+if [ "$tries" -ge 600 ]; then
+  fail "the picture never opened its pipe"
+fi
+kill -s TERM "$pid"
+waited=0
+while kill -0 "$pid" 2>/dev/null && [ "$waited" -lt 50 ]; do
+  sleep 0.1
+  waited=$((waited + 1))
+done
+if kill -0 "$pid" 2>/dev/null; then
+  kill -s KILL "$pid"
+  fail "SIGTERM did not stop a picture waiting on a pipe within 5 s"
+fi
+wait "$pid"
+got=$?
+kill "$reader"
+if [ "$got" -ne 143 ]; then
+  fail "SIGTERM on a pipe's picture: exit $got, not 143 ($(cat err.txt))"
+elif [ -s err.txt ]; then
+  fail "SIGTERM on a pipe's picture said: $(cat err.txt)"
+else
+  echo "ok   SIGTERM stops a picture waiting on a pipe"
+fi
 
 # The terminal, in a real one.
 if command -v tmux >/dev/null 2>&1; then
