@@ -15,6 +15,6 @@ void button_kontrol::start() {
 void button_kontrol::tikla() {
   auto& controller = *yonetici2;
   // One answer at a time (two overlapping checks would pay twice), and none once time is up.
-  if (controller.answer_check_running() || !controller.takes_move()) return;
+  if (!controller.takes_move()) return;
   start_routine(controller.cevap_kontrol(object().ref()));
 }

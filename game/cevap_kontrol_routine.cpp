@@ -34,8 +34,8 @@ bool cevap_kontrol_routine::advance() {
   step_ = -1;
   switch (step) {
     case 0:
-      owner->answer_check_running_ = true;
-      holds_check_ = true;
+      holds_check_ = true;  // first: a failing step must not leave the mark behind
+      owner->lock_in();
       current_wait_ = 0.3f;
       step_ = 1;
       return true;
@@ -52,10 +52,6 @@ bool cevap_kontrol_routine::advance() {
 
 bool cevap_kontrol_routine::judge() {
   yonetici2& y = *owner;
-  if (y.ended()) {  // walked away while it waited: nothing left to judge
-    finish();
-    return false;
-  }
   const bool match = game::is_right(y, *deger);
   host::Image& image = *deger->get<host::Image>();
   eski_renk = image.color();
@@ -79,11 +75,6 @@ bool cevap_kontrol_routine::pay_and_advance() {
   yonetici2& y = *owner;
   auto& engine = y.engine();
   engine.clock().set_time_scale(1);
-  if (y.ended()) {  // the game ended during the applause: its result stands
-    deger->get<host::Image>()->set_color(eski_renk);
-    finish();
-    return false;
-  }
   if (levels::in_play(y.hangi)) {
     y.time_left = 0;
     y.puan = levels::row(y.hangi).prize;
@@ -103,7 +94,7 @@ bool cevap_kontrol_routine::pay_and_advance() {
 bool cevap_kontrol_routine::lose() {
   yonetici2& y = *owner;
   deger->get<host::Image>()->set_color(eski_renk);
-  if (y.hangi <= levels::kLast && !y.ended()) {
+  if (y.hangi <= levels::kLast) {
     y.kayip_puan = levels::wrong_keep(y.hangi);
     y.txt_kayip_puan->set_text(game::kWinningsLead + std::to_string(y.kayip_puan));
     y.kayipettin_pnl->set_active(true);

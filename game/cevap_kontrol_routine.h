@@ -4,8 +4,8 @@
 //   step 1  judge: green, applause, the clock slowed, wait 0.03 s; or red, a groan, wait 0.5 s
 //   step 2  pay the level, light the ladder, set up the next question (the win scene after 12)
 //   step 3  the amount kept and the loss panel
-// From the tap to its end the answer is locked in: the countdown stands, so no time-out
-// overtakes the verdict.
+// From the tap to its end the answer is locked in: the countdown stands and no joker acts, so
+// nothing but this verdict ends the game meanwhile.
 
 #include "host/core/geometry.h"
 #include "host/core/object.h"

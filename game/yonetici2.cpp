@@ -122,7 +122,7 @@ void yonetici2::update() {
 bool yonetici2::takes_move() {
   // The countdown's own fault (a missing label) is its own: logged, and the move still judged.
   engine().guard(*this, "update", [this] { count_down(); });
-  return !ended_;
+  return !ended_ && !answer_check_running_;
 }
 
 void yonetici2::count_down() {
@@ -139,6 +139,13 @@ void yonetici2::count_down() {
   }
   // In the frame that ran it out: a move delivered after that frame is too late.
   if (time_left <= 0) time_out();
+}
+
+void yonetici2::lock_in() {
+  answer_check_running_ = true;
+  ++lock_ins_;
+  // A call still ringing is dropped: the answer it was for is given.
+  if (!calls_.empty()) audioSource->stop(telefon);
 }
 
 void yonetici2::time_out() {
@@ -187,6 +194,7 @@ void yonetici2::yari_jokeri() {
 void yonetici2::telefon_jokeri() {
   if (!takes_move()) return;
   audioSource->play_one_shot(telefon, 1);
+  calls_.push_back(lock_ins_);
   invoke("telefonses", 0.5f);
 }
 
@@ -203,6 +211,14 @@ void yonetici2::close_panel(const Ref<host::Object>& panel) {
 }
 
 void yonetici2::telefonses() {
+  // An answer locked in or a game over while it rang: the call does not go through, and the
+  // joker is not used up. Calls are answered in the order they were made.
+  const long made_at = calls_.empty() ? lock_ins_ : calls_.front();
+  if (!calls_.empty()) calls_.pop_front();
+  if (ended_ || made_at != lock_ins_) {
+    audioSource->stop(telefon);
+    return;
+  }
   open_panel(telefon_panel, telefon_button);
 }
 

@@ -4,18 +4,19 @@
 // routine, runs the countdown and the jokers, and restarts the game.
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "content/soru.h"
-#include "host/widgets/audio_source.h"
-#include "host/widgets/button.h"
 #include "host/core/component.h"
-#include "host/widgets/image.h"
-#include "host/widgets/label.h"
 #include "host/core/object.h"
 #include "host/core/routine.h"
+#include "host/widgets/audio_source.h"
+#include "host/widgets/button.h"
+#include "host/widgets/image.h"
+#include "host/widgets/label.h"
 
 class yonetici2 : public host::Component {
  public:
@@ -75,9 +76,9 @@ class yonetici2 : public host::Component {
   void cekiliyorum_jokeri();
   void tekrar_oyna();
 
-  // An answer is locked in: from the tap until its verdict's panel or the next question. The
-  // countdown stands still meanwhile, and taps on answers are ignored: two overlapping checks
-  // would pay twice and skip a level.
+  // An answer is locked in: from the tap until its verdict's panel or the next question. A
+  // locked answer is final: the countdown stands still, and no other answer and no joker takes
+  // a tap or a key.
   bool answer_check_running() const { return answer_check_running_; }
 
   // Once the loss or walk-away panel is shown the game is over: the countdown stops and nothing
@@ -92,6 +93,7 @@ class yonetici2 : public host::Component {
   bool takes_move();
   void count_down();  // once a frame
   void time_out();
+  void lock_in();  // an answer tapped: the check begins
   void prepare_jokers(int level, int index);
   void telefonses();
   void use_up(host::Button& joker);
@@ -103,4 +105,6 @@ class yonetici2 : public host::Component {
   bool answer_check_running_ = false;
   bool ended_ = false;
   long counted_frame_ = -1;  // the clock's frame the countdown last ran in
+  long lock_ins_ = 0;
+  std::deque<long> calls_;  // per phone call still ringing, the lock-ins before it was made
 };

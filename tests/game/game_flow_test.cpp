@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -276,15 +277,95 @@ std::string last_moment_name(const ::testing::TestParamInfo<LastMoment>& info) {
 INSTANTIATE_TEST_SUITE_P(Levels, LastMomentTest,
                          ::testing::ValuesIn(every_level_with_a_moment_left()), last_moment_name);
 
-TEST_F(QuizTest, AnAnswerStillBeingJudgedWhenThePlayerWalksAwayChangesNothing) {
-  engine().tap(answer_button(true));
-  driver.step(kFrame);
-  ASSERT_TRUE(press_key("K"));
+// A locked answer is final: from the tap to the verdict's panel or the next question, no joker
+// takes a tap or a key, and a call already ringing does not go through.
+enum class Moment { WithTheTap, Waiting, Verdict };
+struct LockedJoker {
+  const char* key;
+  Moment moment;
+  bool right;
+};
+
+class LockedJokerTest : public QuizTest, public ::testing::WithParamInterface<LockedJoker> {};
+
+TEST_P(LockedJokerTest, TakesNoTapAndNoKey) {
+  const auto [key, moment, right] = GetParam();
+  reach(4);  // 2.000 won, 1.000 safe: a walk-away that counted would pay more than a loss
+  driver.ads().arrive_all();
+  const auto joker = host::button_for_key(engine(), key);
+  ASSERT_TRUE(joker);
+  auto button = answer_button(right);
+  engine().tap(button);
+  if (moment == Moment::WithTheTap) {
+    engine().tap(joker);
+    driver.step(kFrame);
+  } else {
+    driver.step(kFrame);
+    if (moment == Moment::Verdict) {
+      const host::Color verdict = right ? host::colors::green : host::colors::red;
+      run_until([&] { return button->target_image->color() == verdict; });
+    }
+    ASSERT_TRUE(game().answer_check_running());
+    ASSERT_TRUE(press_key(key));
+  }
   run_until([&] { return engine().routine_count() == 0; });
-  EXPECT_EQ(game().hangi, 1);
-  EXPECT_EQ(game().puan, 0);
+  driver.run_for(2);  // long enough for a call to go through
+
+  for (const auto& j : {game().yari_jokr, game().telefon_button, game().seyirci_button}) {
+    EXPECT_TRUE(j->interactable);
+  }
+  EXPECT_FALSE(shown(game().telefon_panel));
+  EXPECT_FALSE(shown(game().seyirci_panel));
+  EXPECT_FALSE(shown(game().cekiliyorum_pnl));
+  EXPECT_EQ(driver.ads().calls.show, 0);
+  for (const auto* option :
+       {&game().sorua_txt, &game().sorub_txt, &game().soruc_txt, &game().sorud_txt}) {
+    EXPECT_FALSE((*option)->text().empty());  // no 50:50
+  }
+  if (right) {
+    EXPECT_EQ(game().hangi, 5);
+    EXPECT_EQ(game().puan, 3000);
+    EXPECT_EQ(factor(), 1);
+  } else {
+    EXPECT_TRUE(shown(game().kayipettin_pnl));
+    EXPECT_EQ(game().txt_kayip_puan->text(), "KAZANDIĞINIZ PARA: 1000");
+  }
+}
+
+std::vector<LockedJoker> every_joker_while_locked() {
+  std::vector<LockedJoker> cases;
+  for (const char* key : {"Y", "T", "S", "K"}) {
+    for (Moment moment : {Moment::WithTheTap, Moment::Waiting, Moment::Verdict}) {
+      for (bool right : {true, false}) cases.push_back({key, moment, right});
+    }
+  }
+  return cases;
+}
+
+std::string locked_joker_name(const ::testing::TestParamInfo<LockedJoker>& info) {
+  constexpr std::array<const char*, 3> kMoments{"WithTheTap", "Waiting", "AtTheVerdict"};
+  return std::string("Key") + info.param.key +
+         kMoments[static_cast<std::size_t>(info.param.moment)] +
+         (info.param.right ? "Right" : "Wrong");
+}
+
+INSTANTIATE_TEST_SUITE_P(Jokers, LockedJokerTest, ::testing::ValuesIn(every_joker_while_locked()),
+                         locked_joker_name);
+
+TEST_F(QuizTest, ACallStillRingingWhenAnAnswerIsLockedInDoesNotGoThrough) {
+  ASSERT_TRUE(press_key("T"));
+  answer(true);
+  driver.run_for(2);
+  EXPECT_FALSE(shown(game().telefon_panel));
   EXPECT_EQ(factor(), 1);
-  EXPECT_FALSE(shown(game().kayipettin_pnl));
+  EXPECT_TRUE(game().telefon_button->interactable);  // not used up
+  const auto& stops = driver.audio().stops;
+  EXPECT_NE(std::find(stops.begin(), stops.end(), "telefon"), stops.end());
+  // On the next question the friend is there to call.
+  ASSERT_TRUE(press_key("T"));
+  driver.run_for(0.6f);
+  EXPECT_TRUE(shown(game().telefon_panel));
+  EXPECT_FALSE(game().telefon_button->interactable);
 }
 
 TEST_F(QuizTest, TapsDuringAnAnswerCheckAreIgnored) {

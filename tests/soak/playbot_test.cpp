@@ -51,6 +51,8 @@ TEST_F(PlayBotRun, ReachesEveryEndingAndEveryAwkwardMoment) {
   EXPECT_GT(f.reloads_during_phone, 0);
   EXPECT_GT(f.taps_during_check, 0);
   EXPECT_GT(f.late_moves, 0);
+  EXPECT_GT(f.jokers_during_lock, 0);
+  EXPECT_GT(f.jokers_after_end, 0);
   EXPECT_GT(f.adverts_shown, 0);
   EXPECT_GT(f.advert_failures, 0);
   EXPECT_GT(f.blocked_taps, 0);
@@ -134,6 +136,16 @@ const Plant kPlants[] = {
        return true;
      },
      "the countdown"},
+    {"a joker acting under a locked answer",
+     [](host::headless::Driver& d) {
+       auto* g = controller(d);
+       if (g == nullptr || !g->answer_check_running() || !g->seyirci_button->interactable) {
+         return false;
+       }
+       g->seyirci_panel->set_active(true);
+       return true;
+     },
+     "a joker acted while an answer was locked in"},
 };
 
 class PlantedFault : public ::testing::TestWithParam<Plant> {

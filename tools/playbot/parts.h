@@ -9,9 +9,9 @@
 
 #include "game/second.h"
 #include "game/yonetici2.h"
-#include "host/widgets/button.h"
 #include "host/core/object.h"
 #include "host/core/ref.h"
+#include "host/widgets/button.h"
 
 namespace playbot {
 
@@ -41,7 +41,9 @@ struct Win {
 // A tap that reached a button this step.
 struct QueuedTap {
   int answer = -1;  // 0..3 for an answer button
+  int joker = -1;   // as kJokerNames
   bool right = false;
+  bool direct = false;  // past the hit test: the button itself must ignore what it should
 };
 
 // What the player did in one step.
@@ -63,6 +65,13 @@ struct Before {
   bool walk_away_panel = false;
   bool ended = false;
   std::string loss_text;
+  // What a joker changes, to see that none acts while an answer is locked in or after the end.
+  struct Jokers {
+    std::array<bool, 4> usable{};  // as kJokerNames
+    bool phone_panel = false, audience_panel = false, walk_away_panel = false;
+    std::size_t calls_pending = 0;  // the phone's delayed call
+    int adverts_shown = 0;
+  } jokers;
 };
 
 }  // namespace playbot

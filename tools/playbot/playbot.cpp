@@ -62,7 +62,7 @@ class Run final : private Rules::Listener {
 
   // `counts`: the game on screen ends with the app (not so when the run is over).
   void close_app(bool counts) {
-    if (counts) rules_.app_closed(driver_->engine());
+    if (counts) rules_.app_closed(*driver_);
     reopen_app_ = false;
     figures_.scene_loads += driver_->engine().scene_loads();
     driver_.reset();
@@ -80,7 +80,7 @@ class Run final : private Rules::Listener {
     ++step_;
     trace_.start_step(step_);
     Moves moves;
-    const Before before = rules_.snapshot(driver_->engine());
+    const Before before = rules_.snapshot(*driver_);
     const bool paused = !player_.move(*driver_, rules_.quiz(), rules_.win(), before, moves);
     if (moves.close_app) reopen_app_ = true;
 

@@ -86,6 +86,8 @@ void Player::quiz_moves(const Before& before) {
   const bool ending = shown(g.kayipettin_pnl) || shown(g.cekiliyorum_pnl);
   const bool any_used = std::any_of(quiz_->jokers.begin(), quiz_->jokers.end(),
                                     [](const auto& j) { return !j->interactable; });
+  // Where the game, not the hit test, must refuse a joker: locked in, or over.
+  const bool refusing = before.checking || before.ended;
   const int actions = chance(0.9) ? 1 : 2 + pick(2);
   for (int i = 0; i < actions; ++i) {
     const std::array<double, 12> weights{
@@ -99,8 +101,8 @@ void Player::quiz_moves(const Before& before) {
         0.8,                                               // a key
         1.0,                                               // adverts arrive
         0.1,                                               // adverts start or stop failing
-        any_used ? 0.3 : 0.0,                              // a used joker, tapped anyway
-        0.003,                                             // the app is closed and reopened
+        any_used || refusing ? 0.3 : 0.0,  // a used joker, or one the game refuses now
+        0.003,                             // the app is closed and reopened
     };
     switch (weighted(weights)) {
       case 0: {
@@ -148,12 +150,11 @@ void Player::quiz_moves(const Before& before) {
         toggle_failing();
         break;
       case 10: {
-        for (const auto& joker : quiz_->jokers) {
-          if (joker->interactable) continue;
-          moves_->actions += " used-joker";
-          engine.tap(joker);  // past the hit test: the button itself must ignore it
-          break;
-        }
+        // Past the hit test: the button, or the game, must ignore it.
+        const auto& joker = quiz_->jokers[static_cast<std::size_t>(pick(4))];
+        if (joker->interactable && !refusing) break;
+        moves_->actions += joker->interactable ? " refused-joker" : " used-joker";
+        tap_past_hit_test(joker);
         break;
       }
       case 11:
@@ -241,21 +242,30 @@ void Player::press_key(const char* key) {
   queue(host::button_for_key(driver_->engine(), key));
 }
 
-void Player::queue(const host::Ref<host::Button>& button) {
+void Player::tap_past_hit_test(const host::Ref<host::Button>& button) {
+  queue(button, true);
+}
+
+void Player::queue(const host::Ref<host::Button>& button, bool direct) {
   if (!button) {
     ++figures_.blocked_taps;
     moves_->actions += "->nothing";
     return;
   }
-  ++figures_.taps;
+  if (!direct) ++figures_.taps;
   driver_->engine().tap(button);
   QueuedTap tap;
+  tap.direct = direct;
   if (quiz_->game) {
+    const yonetici2& g = *quiz_->game;
     for (std::size_t i = 0; i < quiz_->answers.size(); ++i) {
       if (!button.same_target(quiz_->answers[i])) continue;
       tap.answer = static_cast<int>(i);
-      tap.right = game::is_right(*quiz_->game, quiz_->answers[i]->object());
-      if (quiz_->game->answer_check_running()) ++figures_.taps_during_check;
+      tap.right = game::is_right(g, quiz_->answers[i]->object());
+      if (g.answer_check_running()) ++figures_.taps_during_check;
+    }
+    for (std::size_t j = 0; j < quiz_->jokers.size(); ++j) {
+      if (button.same_target(quiz_->jokers[j])) tap.joker = static_cast<int>(j);
     }
   }
   moves_->taps.push_back(tap);

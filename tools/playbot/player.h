@@ -52,7 +52,8 @@ class Player {
   void tap_anywhere();
   void tap_at(host::Vec2 p);
   void press_key(const char* key);
-  void queue(const host::Ref<host::Button>& button);
+  void tap_past_hit_test(const host::Ref<host::Button>& button);
+  void queue(const host::Ref<host::Button>& button, bool direct = false);
 
   std::mt19937_64 rng_;
   Figures& figures_;

@@ -22,10 +22,9 @@ bool keepable(std::int32_t amount) {
                                     [&](int level) { return levels::row(level).prize == amount; });
 }
 
-// The countdown runs in this frame unless the game is over or an answer is being judged.
+// The countdown runs in this frame unless the game is over or an answer is locked in.
 bool quiz_open(const Before& before) {
-  return !before.ended && !before.checking && before.time_left > 0 &&
-         levels::in_play(before.hangi);
+  return !before.ended && !before.checking && before.time_left > 0 && levels::in_play(before.hangi);
 }
 
 host::Object* child(host::Object& parent, std::string_view name) {
@@ -67,7 +66,22 @@ bool shown(const host::Ref<host::Object>& o) {
   return o && o->active_in_hierarchy();
 }
 
-Before Rules::snapshot(host::Engine& engine) const {
+Before::Jokers Rules::jokers_now(support::TestDriver& driver) const {
+  const yonetici2& g = *quiz_.game;
+  Before::Jokers j;
+  for (std::size_t i = 0; i < 4; ++i) {
+    j.usable[i] = quiz_.jokers[i]->interactable;
+  }
+  j.phone_panel = shown(g.telefon_panel);
+  j.audience_panel = shown(g.seyirci_panel);
+  j.walk_away_panel = shown(g.cekiliyorum_pnl);
+  j.calls_pending = driver.engine().pending_invoke_count();
+  j.adverts_shown = driver.ads().calls.show;
+  return j;
+}
+
+Before Rules::snapshot(support::TestDriver& driver) const {
+  host::Engine& engine = driver.engine();
   Before b;
   b.loads = engine.scene_loads();
   if (quiz_.game) {
@@ -80,6 +94,7 @@ Before Rules::snapshot(host::Engine& engine) const {
     b.walk_away_panel = shown(quiz_.game->cekiliyorum_pnl);
     b.ended = quiz_.game->ended();
     b.loss_text = quiz_.game->txt_kayip_puan->text();
+    b.jokers = jokers_now(driver);
   }
   return b;
 }
@@ -108,7 +123,7 @@ void Rules::after_frame(support::TestDriver& driver, const Before& before, const
     left_scene(e, before);
     after_load(driver);
   } else if (quiz_.game) {
-    check_quiz(e, before, moves, stepped);
+    check_quiz(driver, before, moves, stepped);
   }
 }
 
@@ -230,7 +245,9 @@ void Rules::check_question(const yonetici2& g) {
   if (g.time_left > g.max_time) broken("more time left than the countdown");
 }
 
-void Rules::check_quiz(host::Engine& e, const Before& before, const Moves& moves, bool stepped) {
+void Rules::check_quiz(support::TestDriver& driver, const Before& before, const Moves& moves,
+                       bool stepped) {
+  host::Engine& e = driver.engine();
   yonetici2& g = *quiz_.game;
 
   if (g.hangi < 1 || g.hangi > levels::kLast + 1) broken("level out of range");
@@ -249,14 +266,7 @@ void Rules::check_quiz(host::Engine& e, const Before& before, const Moves& moves
   if (e.routine_count() > 1) broken("two answer checks at once");
   if (checking != (e.routine_count() == 1)) broken("the check mark disagrees with the routines");
 
-  if (!before.checking && checking) {
-    // A check starts only from a tap, and judges the first answer tapped in the frame.
-    const auto first = std::find_if(moves.taps.begin(), moves.taps.end(),
-                                    [](const QueuedTap& t) { return t.answer >= 0; });
-    if (first == moves.taps.end()) broken("an answer check started without an answer tap");
-    expect_right_ = first->right;
-  }
-  check_moves(e, before, moves, stepped);
+  check_moves(driver, before, moves, stepped);
 
   if (before.checking && !checking) {
     verdict(before, g);
@@ -289,12 +299,15 @@ void Rules::check_quiz(host::Engine& e, const Before& before, const Moves& moves
   }
 }
 
-// What the player did this frame, against the moment it was done in: before the time ran out,
-// or after.
-void Rules::check_moves(host::Engine& e, const Before& before, const Moves& moves,
+// What the player did this frame, against the moment it was done in: before the end, before
+// an answer was locked in, or after.
+void Rules::check_moves(support::TestDriver& driver, const Before& before, const Moves& moves,
                         bool stepped) {
+  host::Engine& e = driver.engine();
   yonetici2& g = *quiz_.game;
-  // The frame that runs the countdown out ends the game, before any move it delivered.
+  const bool checking = g.answer_check_running();
+
+  // The frame that ran the countdown out ends the game, before any move it delivered.
   const bool counting = stepped && quiz_open(before);
   const float counted = before.time_left - e.clock().delta_time();
   if (counting && g.time_left != counted) broken("the countdown did not count the frame once");
@@ -305,22 +318,53 @@ void Rules::check_moves(host::Engine& e, const Before& before, const Moves& move
     if (!g.ended() || !shown(g.kayipettin_pnl) || g.txt_kayip_puan->text() != expected) {
       broken("the frame that ran the time out did not end the game on the time-out");
     }
-    if (g.answer_check_running()) broken("an answer was locked in after the time ran out");
+    if (checking) broken("an answer was locked in after the time ran out");
   }
-  if (before.ended && !before.checking && g.answer_check_running()) {
-    broken("an answer was locked in after the game ended");
+
+  // A check starts only from an answer tap, in an open game, and judges the first one.
+  std::size_t locked_at = before.checking ? 0 : moves.taps.size();
+  if (!before.checking && checking) {
+    if (before.ended) broken("an answer was locked in after the game ended");
+    const auto first = std::find_if(moves.taps.begin(), moves.taps.end(),
+                                    [](const QueuedTap& t) { return t.answer >= 0; });
+    if (first == moves.taps.end()) broken("an answer check started without an answer tap");
+    expect_right_ = first->right;
+    locked_at = static_cast<std::size_t>(first - moves.taps.begin());
   }
-  if (before.checking && g.answer_check_running() && g.time_left != before.time_left) {
-    broken("the countdown ran while an answer was locked in");
+  if (before.checking && checking) {
+    if (g.time_left != before.time_left) broken("the countdown ran while an answer was locked in");
+    if (g.ended()) broken("the game ended while an answer was locked in");
+  }
+
+  // From the lock-in to its verdict, and after the end, no joker acts: not by a tap, a key, or
+  // the phone's delayed call.
+  const bool frozen = before.checking || before.ended || (checking && !before.checking);
+  if (!frozen) return;
+  bool acted_before = false;
+  for (std::size_t i = 0; i < moves.taps.size(); ++i) {
+    if (moves.taps[i].joker < 0) continue;
+    if (i < locked_at && !before.ended) {
+      acted_before = true;
+    } else if (before.ended) {
+      ++figures_.jokers_after_end;
+    } else {
+      ++figures_.jokers_during_lock;
+    }
+  }
+  if (acted_before) return;
+  const Before::Jokers now = jokers_now(driver);
+  const Before::Jokers& was = before.jokers;
+  if (now.usable != was.usable || (now.phone_panel && !was.phone_panel) ||
+      (now.audience_panel && !was.audience_panel) ||
+      (now.walk_away_panel && !was.walk_away_panel) || now.calls_pending > was.calls_pending ||
+      now.adverts_shown != was.adverts_shown) {
+    broken(before.ended ? "a joker acted after the game ended"
+                        : "a joker acted while an answer was locked in");
   }
 }
 
+// A locked-in answer is judged whatever the clock or the player does meanwhile.
 void Rules::verdict(const Before& before, yonetici2& g) {
-  // Walked away while the answer waited: it is judged no more. The time never runs out on it.
-  if (before.walk_away_panel || shown(g.cekiliyorum_pnl)) {
-    if (g.hangi != before.hangi) broken("an answer judged after the game ended moved the level");
-    return;
-  }
   if (expect_right_) {
     ++figures_.answers_right;
     if (before.hangi == levels::kLast) broken("the twelfth right answer did not win");
@@ -332,7 +376,9 @@ void Rules::verdict(const Before& before, yonetici2& g) {
     ++figures_.answers_wrong;
     lost_by_answer_ = true;
     if (g.hangi != before.hangi) broken("a wrong answer changed the level");
-    if (!shown(g.kayipettin_pnl)) broken("a wrong answer did not show the loss panel");
+    if (!shown(g.kayipettin_pnl) || shown(g.cekiliyorum_pnl)) {
+      broken("a wrong answer did not show the loss panel alone");
+    }
     if (g.kayip_puan != levels::wrong_keep(before.hangi)) broken("wrong amount kept on a loss");
     if (g.txt_kayip_puan->text() != game::kWinningsLead + std::to_string(g.kayip_puan)) {
       broken("the loss panel does not show the amount kept");

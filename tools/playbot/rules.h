@@ -34,13 +34,13 @@ class Rules {
     show_base_ = 0;
     was_shown_ = false;
   }
-  Before snapshot(host::Engine& engine) const;
+  Before snapshot(support::TestDriver& driver) const;
   // The first load of an app, and every load after a frame.
   void after_load(support::TestDriver& driver);
   void after_frame(support::TestDriver& driver, const Before& before, const Moves& moves,
                    bool stepped);
   // The game on screen goes with the app.
-  void app_closed(host::Engine& engine) { end_game(false, snapshot(engine)); }
+  void app_closed(support::TestDriver& driver) { end_game(false, snapshot(driver)); }
 
  private:
   void left_scene(host::Engine& engine, const Before& before);
@@ -48,8 +48,11 @@ class Rules {
   void found_quiz(support::TestDriver& driver);
   void found_win(support::TestDriver& driver);
   void check_question(const yonetici2& g);
-  void check_quiz(host::Engine& engine, const Before& before, const Moves& moves, bool stepped);
-  void check_moves(host::Engine& engine, const Before& before, const Moves& moves, bool stepped);
+  Before::Jokers jokers_now(support::TestDriver& driver) const;
+  void check_quiz(support::TestDriver& driver, const Before& before, const Moves& moves,
+                  bool stepped);
+  void check_moves(support::TestDriver& driver, const Before& before, const Moves& moves,
+                   bool stepped);
   void verdict(const Before& before, yonetici2& g);
 
   Figures& figures_;
