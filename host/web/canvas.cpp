@@ -18,12 +18,22 @@ EM_JS(void, js_set_font, (double pixels, int bold),
 EM_JS(void, js_set_fill, (int r, int g, int b, int a),
       { Module.ctx2d.fillStyle = "rgba(" + r + "," + g + "," + b + "," + (a / 255) + ")"; });
 
-EM_JS(void, js_begin_frame, (int width, int height), {
+EM_JS(void, js_begin_frame, (int width, int height, int clear), {
   const canvas = Module.ctx2d.canvas;
   if (canvas.width !== width) canvas.width = width;
   if (canvas.height !== height) canvas.height = height;
-  Module.ctx2d.clearRect(0, 0, width, height);
+  if (clear) Module.ctx2d.clearRect(0, 0, width, height);
 });
+
+EM_JS(void, js_clip, (double x, double y, double w, double h), {
+  const ctx = Module.ctx2d;
+  ctx.save();
+  ctx.beginPath();
+  ctx.rect(x, y, w, h);
+  ctx.clip();
+});
+
+EM_JS(void, js_end_clip, (), { Module.ctx2d.restore(); });
 
 EM_JS(void, js_fill_rect, (double x, double y, double w, double h),
       { Module.ctx2d.fillRect(x, y, w, h); });
@@ -40,13 +50,14 @@ EM_JS(void, js_begin_path, (), { Module.ctx2d.beginPath(); });
 EM_JS(void, js_fill, (int even_odd), { Module.ctx2d.fill(even_odd ? "evenodd" : "nonzero"); });
 
 EM_JS(void, js_gradient,
-      (double x, double y, double w, double h, int r0, int g0, int b0, int r1, int g1, int b1), {
+      (double y, double h, int r0, int g0, int b0, int r1, int g1, int b1, double ax, double ay,
+       double aw, double ah), {
         const ctx = Module.ctx2d;
         const gradient = ctx.createLinearGradient(0, y, 0, y + h);
         gradient.addColorStop(0, "rgb(" + r0 + "," + g0 + "," + b0 + ")");
         gradient.addColorStop(1, "rgb(" + r1 + "," + g1 + "," + b1 + ")");
         ctx.fillStyle = gradient;
-        ctx.fillRect(x, y, w, h);
+        ctx.fillRect(ax, ay, aw, ah);
       });
 
 EM_JS(void, js_font_metrics, (float* ascent, float* height), {
@@ -99,9 +110,18 @@ Rgba rgba(Color c) {
 
 namespace canvas {
 
-void begin_frame(int width, int height) {
+void begin_frame(int width, int height, bool clear) {
   current_font = {};
-  js_begin_frame(width, height);
+  js_begin_frame(width, height, clear ? 1 : 0);
+}
+
+void clip_to(Rect r) {
+  js_clip(r.x, r.y, r.w, r.h);
+}
+
+void end_clip() {
+  js_end_clip();
+  current_font = {};  // the context's font is the one from before the clip again
 }
 
 void fill_rect(Rect r, Rgba color) {
@@ -126,8 +146,9 @@ void fill_ring(const Vec2* outer, const Vec2* inner, int count, Rgba color) {
   js_fill(1);
 }
 
-void vertical_gradient(Rect r, Rgba top, Rgba bottom) {
-  js_gradient(r.x, r.y, r.w, r.h, top.r, top.g, top.b, bottom.r, bottom.g, bottom.b);
+void vertical_gradient(Rect r, Rgba top, Rgba bottom, Rect area) {
+  js_gradient(r.y, r.h, top.r, top.g, top.b, bottom.r, bottom.g, bottom.b, area.x, area.y, area.w,
+              area.h);
 }
 
 FontMetrics font_metrics(int pixels, bool bold) {

@@ -16,11 +16,17 @@ Rgba rgba(Color c);  // rounded to 8 bits a channel, as the window rounds them
 
 namespace canvas {
 
-void begin_frame(int width, int height);  // sizes the backing store when it changed
+// Sizes the backing store when it changed; `clear` starts from black, else the last picture
+// stays.
+void begin_frame(int width, int height, bool clear);
+// Limits drawing to a rectangle of whole pixels until end_clip().
+void clip_to(Rect r);
+void end_clip();
 void fill_rect(Rect r, Rgba color);
 void fill_polygon(const Vec2* points, int count, Rgba color);
 void fill_ring(const Vec2* outer, const Vec2* inner, int count, Rgba color);  // the band between
-void vertical_gradient(Rect r, Rgba top, Rgba bottom);
+// The part `area` of a gradient from `top` at r's top to `bottom` at its bottom.
+void vertical_gradient(Rect r, Rgba top, Rgba bottom, Rect area);
 
 struct FontMetrics {
   float ascent = 0, height = 0;  // baseline below the top of a line; one line's height

@@ -132,10 +132,21 @@ double Frontend::frame(double now_ms) {
     const auto cover = ads.shown_interstitial();
     const int w = std::max(1, static_cast<int>(std::lround(css_w_ * ratio_)));
     const int h = std::max(1, static_cast<int>(std::lround(css_h_ * ratio_)));
-    painter_.begin_frame(engine_.viewport(), w, h);
-    painter_.draw_scene(engine_);
-    if (banner) painter_.draw_banner(*banner, house_text_);
-    if (cover) painter_.draw_interstitial(house_text_);
+    // The canvas keeps its last picture: where only a few widgets changed, only their part of
+    // it is painted again.
+    const auto& areas = engine_.changed_areas();
+    auto draw = [&] {
+      painter_.draw_scene(engine_);
+      if (banner) painter_.draw_banner(*banner, house_text_);
+      if (cover) painter_.draw_interstitial(house_text_);
+    };
+    if (!redraw_ && !engine_.changed_everywhere() && !areas.empty() &&
+        painter_.begin_parts(engine_.viewport(), w, h, areas)) {
+      while (painter_.next_part()) draw();
+    } else {
+      painter_.begin_frame(engine_.viewport(), w, h);
+      draw();
+    }
     painter_.end_frame();
     engine_.picture_drawn();
     redraw_ = false;
@@ -161,7 +172,10 @@ void Frontend::resize(float css_width, float css_height, float pixel_ratio) {
   const Viewport viewport =
       Viewport::of_pixels(css_w_ * ratio_, css_h_ * ratio_, kDefaultDpi * ratio_);
   if (!(viewport == engine_.viewport())) engine_.set_viewport(viewport);
-  engine_.set_pixels_per_unit(viewport.pixels_per_dp());
+  // Moves are paced by the CSS pixel, not the device's: every frame is the browser's whole
+  // frame on the main thread whatever its size, and a bar that creeps a third of a CSS pixel
+  // a frame looks no smoother for three times the frames.
+  engine_.set_pixels_per_unit(viewport.pixels_per_dp() / ratio_);
   redraw_ = true;
 }
 

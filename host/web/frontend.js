@@ -206,7 +206,9 @@
     resize();
   }
 
-  const ctx2d = canvas.getContext('2d', { alpha: false });
+  // Desynchronized: a frame's drawing reaches the screen without the page's whole canvas
+  // being handed to the compositor again, a third of the main thread's cost of a small change.
+  const ctx2d = canvas.getContext('2d', { alpha: false, desynchronized: true });
   // The canvas takes its size and its pixels while the module compiles, so that the first
   // frame does not wait for them; the module keeps this size when it is the one it wants, and
   // lays its first scene out for it.

@@ -23,12 +23,73 @@ void Painter::begin_frame(const Viewport& viewport, int width, int height) {
   height_ = height;
   viewport_ = viewport;
   view_ = draw::View::of(static_cast<float>(width), viewport);
-  canvas::begin_frame(width, height);
+  parts_.clear();
+  part_.reset();
+  canvas::begin_frame(width, height, true);
+}
+
+bool Painter::begin_parts(const Viewport& viewport, int width, int height,
+                          const std::vector<Rect>& areas) {
+  if (width != width_ || height != height_ || !(viewport == viewport_)) return false;
+  parts_.clear();
+  next_part_ = 0;
+  for (const Rect& area : areas) {
+    const Rect r = view_.to_window(area);
+    if (!drawable(r)) {
+      parts_.clear();
+      return false;
+    }
+    // Whole pixels and one more each side: edges are drawn antialiased into their neighbours.
+    const float x0 = std::clamp(std::floor(r.x) - 1, 0.0f, static_cast<float>(width));
+    const float y0 = std::clamp(std::floor(r.y) - 1, 0.0f, static_cast<float>(height));
+    const float x1 = std::clamp(std::ceil(r.x + r.w) + 1, x0, static_cast<float>(width));
+    const float y1 = std::clamp(std::ceil(r.y + r.h) + 1, y0, static_cast<float>(height));
+    if (x1 > x0 && y1 > y0) parts_.push_back({x0, y0, x1 - x0, y1 - y0});
+  }
+  if (parts_.empty()) return false;
+  // Overlapping parts become their bounds, so that no pixel is painted twice.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < parts_.size() && !merged; ++i) {
+      for (std::size_t j = i + 1; j < parts_.size() && !merged; ++j) {
+        Rect& a = parts_[i];
+        const Rect& b = parts_[j];
+        if (a.x >= b.x + b.w || b.x >= a.x + a.w || a.y >= b.y + b.h || b.y >= a.y + a.h) continue;
+        const float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+        a.x = std::min(a.x, b.x);
+        a.y = std::min(a.y, b.y);
+        a.w = x1 - a.x;
+        a.h = y1 - a.y;
+        parts_.erase(parts_.begin() + static_cast<std::ptrdiff_t>(j));
+        merged = true;
+      }
+    }
+  }
+  canvas::begin_frame(width, height, false);
+  return true;
+}
+
+bool Painter::next_part() {
+  // One rectangle at a time: a clip of several is a shape, and the browser antialiases edges
+  // drawn inside a shaped clip otherwise than on the open canvas.
+  if (part_) canvas::end_clip();
+  part_.reset();
+  if (next_part_ == parts_.size()) return false;
+  part_ = parts_[next_part_++];
+  canvas::clip_to(*part_);
+  return true;
+}
+
+bool Painter::outside_part(Rect r) const {
+  if (!part_) return false;
+  const Rect& p = *part_;
+  return !(r.x - 1 < p.x + p.w && p.x < r.x + r.w + 1 && r.y - 1 < p.y + p.h &&
+           p.y < r.y + r.h + 1);
 }
 
 void Painter::draw_stage() {
-  canvas::vertical_gradient({0, 0, static_cast<float>(width_), static_cast<float>(height_)},
-                            rgba(kStageTop), rgba(kStageBottom));
+  const Rect whole{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+  canvas::vertical_gradient(whole, rgba(kStageTop), rgba(kStageBottom), part_.value_or(whole));
 }
 
 void Painter::draw_scene(Engine& engine) {
@@ -39,7 +100,9 @@ void Painter::draw_scene(Engine& engine) {
 }
 
 void Painter::draw_image(const Image& image, Rect world, float scale) {
-  const draw::ImageOutline o = draw::image_outline(image, view_.to_window(world), scale, view_.scale);
+  const Rect r = view_.to_window(world);
+  if (outside_part(r)) return;
+  const draw::ImageOutline o = draw::image_outline(image, r, scale, view_.scale);
   if (!o.filled.empty()) {
     canvas::fill_polygon(o.filled.data(), static_cast<int>(o.filled.size()), rgba(image.color()));
   }
@@ -104,6 +167,9 @@ void Painter::draw_text(Rect world, float scale, const TextLook& t) {
   if (t.align == Align::Left) x = r.x;
   if (t.align == Align::Right) x = r.x + r.w - w;
   const float y = r.y + (r.h - h) / 2;
+  // The laid-out block and a margin round it: glyphs reach past their advance and line.
+  const float margin = static_cast<float>(f.size) * scale / 2 + 1;
+  if (outside_part({x - margin, y - margin, w + 2 * margin, h + 2 * margin})) return;
   const Rgba ink = rgba(t.color);
   for (std::size_t i = 0; i < f.lines.size(); ++i) {
     if (f.lines[i].empty()) continue;
@@ -136,6 +202,9 @@ void Painter::draw_interstitial(std::string_view house_text) {
 }
 
 void Painter::end_frame() {
+  if (part_) canvas::end_clip();
+  part_.reset();
+  parts_.clear();
   ++frame_;
   std::erase_if(layouts_,
                 [&](const auto& entry) { return frame_ - entry.second.last_used > kKeepFrames; });

@@ -6,6 +6,7 @@
 // phone's pixel ratio.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -43,6 +44,12 @@ class Painter {
  public:
   // The viewport on a canvas of this many device pixels.
   void begin_frame(const Viewport& viewport, int width, int height);
+  // The same, drawing again only around these canvas areas (dp) of the last picture, one part
+  // after another: each next_part() limits drawing to the next until it returns false. False,
+  // drawing nothing, when the last picture was of another size (then begin_frame).
+  bool begin_parts(const Viewport& viewport, int width, int height,
+                   const std::vector<Rect>& areas);
+  bool next_part();
   void draw_scene(Engine& engine);
   void draw_banner(const BannerView& banner, std::string_view house_text);
   void draw_interstitial(std::string_view house_text);  // covers everything drawn before it
@@ -76,11 +83,15 @@ class Painter {
   void draw_text(Rect world, float scale, const TextLook& text);
   void draw_chrome(const std::vector<ChromeItem>& items);
   void draw_stage();
+  bool outside_part(Rect device) const;  // nothing of it is drawn again this frame
   const Laid& lay_out(const LayoutKey& key);
 
   draw::View view_;
   Viewport viewport_;
   int width_ = 0, height_ = 0;
+  std::vector<Rect> parts_;  // device pixels drawn again, whole pixels, none overlapping
+  std::size_t next_part_ = 0;
+  std::optional<Rect> part_;  // the one being drawn; none: the whole canvas
   std::map<LayoutKey, Laid> layouts_;  // measuring and wrapping is the costly part of text
   long frame_ = 0;
   long layouts_made_ = 0;

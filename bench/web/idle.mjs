@@ -1,0 +1,133 @@
+#!/usr/bin/env node
+// The web app while nobody touches it: the first question's countdown on a phone, against a
+// floor measured in the same run, a page that clears its canvas and draws twenty lines of text
+// at 60 Hz (bench/web/loop.html). Plain and under 4x CPU throttling, each RUNS fresh phones,
+// floor and game in turn; the worst run is judged.
+//   - main-thread time (Chromium's TaskDuration) over a window of the countdown, as a share of
+//     the floor's: goal at most 0.3x;
+//   - dropped frames under throttling: a frame that came more than half a frame after its time
+//     (the next display frame, or the end of a wait set by a frame): goal none.
+// Usage: node bench/web/idle.mjs [RUNS] [SECONDS]   (after cmake --build --preset web)
+import { join } from 'node:path';
+import { start, phone, site } from '../../tests/web/harness.mjs';
+import { serve } from '../../web/serve.mjs';
+
+const runs = Number(process.argv[2] || 5);
+const seconds = Number(process.argv[3] || 4);
+const floorSite = join(site, '..', 'bench-bare');
+const kFrameMs = 1000 / 60;
+
+// Every animation frame asked for from inside one is a frame of a running loop; its distance
+// from the one before says whether a frame was dropped between them.
+function recordFrames() {
+  const kFrameMs = 1000 / 60;
+  const raf = window.requestAnimationFrame.bind(window);
+  let inside = false;
+  const frames = (window.__frames = { on: false, count: 0, late: [], last: -1, due: -1 });
+  // A wait set from a frame: the frame it wakes is late by what it comes after its time.
+  const timeout = window.setTimeout.bind(window);
+  window.setTimeout = (callback, ms, ...rest) => {
+    if (inside) frames.due = performance.now() + (ms || 0);
+    return timeout(callback, ms, ...rest);
+  };
+  window.requestAnimationFrame = (callback) => {
+    const chained = inside;
+    return raf((now) => {
+      if (frames.on) {
+        ++frames.count;
+        if (chained && frames.last >= 0) frames.late.push(now - frames.last - kFrameMs);
+        else if (frames.due >= 0) frames.late.push(now - frames.due);
+      }
+      frames.last = now;
+      frames.due = -1;
+      inside = true;
+      try {
+        callback(now);
+      } finally {
+        inside = false;
+      }
+    });
+  };
+}
+
+async function taskSeconds(cdp) {
+  const { metrics } = await cdp.send('Performance.getMetrics');
+  const get = (name) => metrics.find((m) => m.name === name).value;
+  return { task: get('TaskDuration'), at: get('Timestamp') };
+}
+
+async function measure(browser, url, mark, throttle, ready) {
+  const context = await phone(browser);
+  try {
+    const page = await context.newPage();
+    await page.addInitScript(recordFrames);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Performance.enable');
+    if (throttle > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+    await page.goto(url);
+    await page.waitForFunction((name) => performance.getEntriesByName(name).length > 0, mark,
+                               { timeout: 60000 });
+    if (ready) await ready(page);
+    await page.evaluate(() => { window.__frames.on = true; });
+    const before = await taskSeconds(cdp);
+    await new Promise((done) => setTimeout(done, seconds * 1000));
+    const after = await taskSeconds(cdp);
+    const frames = await page.evaluate(() => window.__frames);
+    const wall = after.at - before.at;
+    const result = {
+      share: (after.task - before.task) / wall,
+      fps: frames.count / wall,
+      dropped: frames.late.filter((late) => late > kFrameMs / 2).length,
+    };
+    if (ready) result.state = await page.evaluate(() => window.yarisma.state());
+    return result;
+  } finally {
+    await context.close();
+  }
+}
+
+// Question 1 with its countdown under way (the page's first frames and the title are past).
+async function countdown(page) {
+  await page.waitForFunction(() => {
+    const g = window.yarisma && window.yarisma.state().game;
+    return g && g.level === 1 && g.timeLeft > 0 && g.timeLeft < 8.5;
+  }, null, { timeout: 60000, polling: 100 });
+}
+
+const run = await start();
+const floorServer = await serve(floorSite);
+const spread = (xs, digits = 2) =>
+  `${Math.min(...xs).toFixed(digits)}..${Math.max(...xs).toFixed(digits)}`;
+const verdict = (ok) => (ok ? 'PASS' : 'FAIL');
+let failed = 0;
+console.log(`web idle: question 1's countdown on a 412x915 phone, ${seconds} s windows, worst of ${runs}`);
+try {
+  for (const throttle of [1, 4]) {
+    const floor = [], game = [];
+    for (let i = 0; i < runs; ++i) {
+      floor.push(await measure(run.browser, floorServer.url + 'loop.html', 'loop-first-frame', throttle));
+      game.push(await measure(run.browser, run.url, 'yarisma-first-frame', throttle, countdown));
+    }
+    const ratios = game.map((g, i) => g.share / floor[i].share);
+    const worst = Math.max(...ratios);
+    const stillOne = game.every((g) => g.state.game.level === 1 && g.state.game.timeLeft > 0);
+    const label = throttle > 1 ? `${throttle}x CPU throttling` : 'plain';
+    console.log(label);
+    console.log(`  main thread, 60 Hz text floor   ${spread(floor.map((f) => f.share * 100), 1)} %  (${spread(floor.map((f) => f.fps), 0)} fps)`);
+    console.log(`  main thread, countdown          ${spread(game.map((g) => g.share * 100), 1)} %  (${spread(game.map((g) => g.fps), 0)} fps)`);
+    const ok = worst <= 0.3 && stillOne;
+    failed += ok ? 0 : 1;
+    console.log(`  countdown / floor               ${spread(ratios)}x  worst ${worst.toFixed(2)}x  goal <= 0.30x  ${verdict(ok)}${stillOne ? '' : ' (the window left question 1)'}`);
+    if (throttle > 1) {
+      const dropped = Math.max(...game.map((g) => g.dropped));
+      const floorDropped = Math.max(...floor.map((f) => f.dropped));
+      failed += dropped === 0 ? 0 : 1;
+      console.log(`  dropped frames, countdown       worst ${dropped} (floor: ${floorDropped})  goal 0  ${verdict(dropped === 0)}`);
+    }
+  }
+} finally {
+  floorServer.close();
+  await run.stop();
+}
+console.log(`${failed} goal(s) not met`);
+process.exitCode = 0;  // figures for CI, not a gate: the verdicts are printed
