@@ -139,7 +139,9 @@
       if (e.target instanceof HTMLButtonElement && mirror.contains(e.target)) return;
       const name = keyName(e);
       if (name === '') return;
-      firstTouch();
+      // A key the player did not press (the Android package's back key, sent in by its
+      // activity) may not start sound: the context it made would stay suspended for good.
+      if (e.isTrusted) firstTouch();
       module.ccall('yarisma_key', null, ['string'], [name]);
       e.preventDefault();
       wake();

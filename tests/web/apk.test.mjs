@@ -55,14 +55,36 @@ test('as the activity opens it, the game plays, keeps its records over a reload 
   await context.close();
 });
 
-test('the back key closes an open panel, as Escape does', async () => {
+test('the back key is Escape: it closes a panel, leaves from the win screen, and starts no sound', async () => {
   const context = await phone(run.browser);
   await asTheActivity(context);
+  await context.addInitScript(() => {
+    window.seen = { contexts: 0, closed: 0 };
+    const Context = window.AudioContext;
+    window.AudioContext = class extends Context {
+      constructor(...args) {
+        super(...args);
+        window.seen.contexts += 1;
+      }
+    };
+    window.close = () => { window.seen.closed += 1; };  // what the activity finishes on
+  });
   const page = await open(context, START);
+  const seen = () => page.evaluate(() => window.seen);
+  await page.evaluate(BACK);  // dispatched and handled before evaluate returns
+  assert.equal((await seen()).contexts, 0, 'the back key is no touch of the player');
+
   await tap(page, 'SeyirciJokeri');
   await until(page, 'the audience panel', (s) => s.game.panels.includes('SeyirciPaneli'));
+  assert.equal((await seen()).contexts, 1, 'sound starts with the first touch');
   await page.evaluate(BACK);
   await until(page, 'the panel closed', (s) => s.game.panels.length === 0);
+
+  for (let level = 1; level <= 12; ++level) await answer(page, true);
+  await until(page, 'the win screen', (s) => s.game.scene === 'Scenes/SecondScene');
+  assert.equal((await seen()).closed, 0);
+  await page.evaluate(BACK);
+  await page.waitForFunction(() => window.seen.closed > 0);
   assert.deepEqual(page.problems, []);
   await context.close();
 });
