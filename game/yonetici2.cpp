@@ -62,6 +62,7 @@ void yonetici2::soru_ekle(int hangisi) {
       cevap_buttonlari.at(1)->object().set_name(lists.b->at(at));
       cevap_buttonlari.at(2)->object().set_name(lists.c->at(at));
       cevap_buttonlari.at(3)->object().set_name(lists.d->at(at));
+      for (const auto& button : cevap_buttonlari) button->interactable = true;
       soru_txt->set_text(questions.at(at));
       sorua_txt->set_text(lists.a->at(at));
       sorub_txt->set_text(lists.b->at(at));
@@ -168,6 +169,10 @@ void yonetici2::show_right_answer() {
   }
 }
 
+bool yonetici2::option_cleared(std::size_t option) const {
+  return !cevap_buttonlari.at(option)->interactable;
+}
+
 std::unique_ptr<host::Routine> yonetici2::cevap_kontrol(Ref<host::Object> deger) {
   return std::make_unique<cevap_kontrol_routine>(std::move(deger), host::ref_to(*this));
 }
@@ -184,6 +189,8 @@ void yonetici2::yari_jokeri() {
   for (const auto& button : cevap_buttonlari) {
     if (game::is_right(*this, button->object())) continue;
     button->object().get_in_children<host::Label>()->set_text({});
+    // An empty box is no option: a tap on it is a slip of the thumb, not an answer.
+    button->interactable = false;
     if (++cleared == 2) {
       use_up(*yari_jokr);
       return;

@@ -3,6 +3,7 @@
 // sets up the question of each level with its jokers, judges taps through the answer check
 // routine, runs the countdown and the jokers, and restarts the game.
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -84,6 +85,10 @@ class yonetici2 : public host::Component {
   // Once the loss or walk-away panel is shown the game is over: the countdown stops and nothing
   // the player does changes the result shown.
   bool ended() const { return ended_; }
+
+  // Option A to D (0 to 3) was cleared by the 50:50 joker: it shows no text and takes no tap and
+  // no key until the next question writes it again.
+  bool option_cleared(std::size_t option) const;
 
  private:
   friend class cevap_kontrol_routine;

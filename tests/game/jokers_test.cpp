@@ -1,5 +1,6 @@
 #include <array>
 #include <string>
+#include <vector>
 
 #include "tests/game/quiz_fixture.h"
 
@@ -48,17 +49,72 @@ INSTANTIATE_TEST_SUITE_P(Positions, FiftyFiftyTest,
                            return std::string("Correct") + "ABCD"[info.param.correct];
                          });
 
-TEST_F(QuizTest, AClearedOptionIsStillJudgedByItsName) {
-  ASSERT_TRUE(press_key("Y"));
-  host::Ref<host::Button> cleared;
-  for (const auto& b : game().cevap_buttonlari) {
-    if (b->object().get_in_children<host::Label>()->text().empty()) cleared = b;
+// An empty box is no option: a tap on it, or its key, is a slip and changes nothing, until the
+// next question writes the box again.
+enum class Reach { TapOnTheBox, Letter, Digit, PastTheHitTest };
+
+class ClearedOptionTest : public QuizTest, public ::testing::WithParamInterface<Reach> {
+ protected:
+  // Whether the way reached a button; the tap, if any, is queued for the next frame.
+  bool try_option(std::size_t i) {
+    const auto& button = game().cevap_buttonlari[i];
+    host::Ref<host::Button> reached;
+    switch (GetParam()) {
+      case Reach::TapOnTheBox: {
+        const host::Rect r = button->object().rect().world_rect();
+        reached = host::button_at(engine(), {r.x + r.w / 2, r.y + r.h / 2});
+        break;
+      }
+      case Reach::Letter:
+        reached = host::button_for_key(engine(), std::string(1, "ABCD"[i]));
+        break;
+      case Reach::Digit:
+        reached = host::button_for_key(engine(), std::string(1, "1234"[i]));
+        break;
+      case Reach::PastTheHitTest:
+        reached = button;  // a tap queued before the joker cleared it
+        break;
+    }
+    if (reached) engine().tap(reached);
+    return static_cast<bool>(reached);
   }
-  ASSERT_TRUE(cleared);
-  engine().tap(cleared);
-  run_until([&] { return shown(game().kayipettin_pnl); });
-  EXPECT_EQ(game().txt_kayip_puan->text(), "KAZANDIĞINIZ PARA: 0");
+};
+
+TEST_P(ClearedOptionTest, TakesNothingUntilTheNextQuestion) {
+  ASSERT_TRUE(press_key("Y"));
+  std::vector<std::size_t> cleared;
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(game().option_cleared(i),
+              game().cevap_buttonlari[i]->object().get_in_children<host::Label>()->text().empty());
+    if (game().option_cleared(i)) cleared.push_back(i);
+  }
+  ASSERT_EQ(cleared.size(), 2u);
+  for (std::size_t i : cleared) {
+    EXPECT_EQ(try_option(i), GetParam() == Reach::PastTheHitTest);
+    driver.run_for(1);
+    EXPECT_EQ(engine().routine_count(), 0u);
+    EXPECT_FALSE(shown(game().kayipettin_pnl));
+    EXPECT_EQ(game().hangi, 1);
+    EXPECT_TRUE(game().option_cleared(i));
+  }
+  // The next question writes every box again, and each takes taps and keys.
+  answer(true);
+  ASSERT_EQ(game().hangi, 2);
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_FALSE(game().option_cleared(i));
+  EXPECT_TRUE(try_option(cleared.front()));
+  driver.step(kFrame);
+  EXPECT_TRUE(game().answer_check_running());
 }
+
+std::string way_name(const ::testing::TestParamInfo<Reach>& info) {
+  constexpr std::array<const char*, 4> kWays{"TapOnTheBox", "Letter", "Digit", "PastTheHitTest"};
+  return kWays[static_cast<std::size_t>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ClearedOptionTest,
+                         ::testing::Values(Reach::TapOnTheBox, Reach::Letter, Reach::Digit,
+                                           Reach::PastTheHitTest),
+                         way_name);
 
 TEST_F(QuizTest, FiftyFiftyWithFewerThanTwoWrongOptionsStaysAvailable) {
   for (const auto& b : game().cevap_buttonlari) b->object().set_name(game().cevapp);

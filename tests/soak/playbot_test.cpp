@@ -51,6 +51,7 @@ TEST_F(PlayBotRun, ReachesEveryEndingAndEveryAwkwardMoment) {
   EXPECT_GT(f.reloads_during_phone, 0);
   EXPECT_GT(f.taps_during_check, 0);
   EXPECT_GT(f.late_moves, 0);
+  EXPECT_GT(f.cleared_taps, 0);
   EXPECT_GT(f.jokers_during_lock, 0);
   EXPECT_GT(f.jokers_after_end, 0);
   EXPECT_GT(f.adverts_shown, 0);
@@ -146,6 +147,18 @@ const Plant kPlants[] = {
        return true;
      },
      "a joker acted while an answer was locked in"},
+    {"a cleared option that takes taps again",
+     [](host::headless::Driver& d) {
+       auto* g = controller(d);
+       if (g == nullptr) return false;
+       for (std::size_t i = 0; i < 4; ++i) {
+         if (!g->option_cleared(i)) continue;
+         g->cevap_buttonlari[i]->interactable = true;
+         return true;
+       }
+       return false;
+     },
+     "shows no text"},
 };
 
 class PlantedFault : public ::testing::TestWithParam<Plant> {

@@ -43,7 +43,8 @@ struct QueuedTap {
   int answer = -1;  // 0..3 for an answer button
   int joker = -1;   // as kJokerNames
   bool right = false;
-  bool direct = false;  // past the hit test: the button itself must ignore what it should
+  bool cleared = false;  // an option the 50:50 joker had cleared when it was tapped
+  bool direct = false;   // past the hit test: the button itself must ignore what it should
 };
 
 // What the player did in one step.
@@ -67,7 +68,8 @@ struct Before {
   std::string loss_text;
   // What a joker changes, to see that none acts while an answer is locked in or after the end.
   struct Jokers {
-    std::array<bool, 4> usable{};  // as kJokerNames
+    std::array<bool, 4> usable{};   // as kJokerNames
+    std::array<bool, 4> cleared{};  // options A to D
     bool phone_panel = false, audience_panel = false, walk_away_panel = false;
     std::size_t calls_pending = 0;  // the phone's delayed call
     int adverts_shown = 0;

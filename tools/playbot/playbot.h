@@ -49,6 +49,7 @@ struct Figures {
   long jokers = 0;                            // joker taps that reached their button
   long wins = 0, losses = 0, time_outs = 0, walk_aways = 0, abandoned = 0;  // how games ended
   long late_moves = 0;            // frames that ran the time out and delivered moves after it
+  long cleared_taps = 0;          // taps past the hit test on options the 50:50 joker cleared
   long jokers_during_lock = 0;    // joker taps between an answer's lock-in and its verdict
   long jokers_after_end = 0;      // joker taps after the game ended
   long reloads_during_check = 0;  // the scene reloaded while an answer was being judged

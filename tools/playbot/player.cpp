@@ -86,11 +86,13 @@ void Player::quiz_moves(const Before& before) {
   const bool ending = shown(g.kayipettin_pnl) || shown(g.cekiliyorum_pnl);
   const bool any_used = std::any_of(quiz_->jokers.begin(), quiz_->jokers.end(),
                                     [](const auto& j) { return !j->interactable; });
+  bool any_cleared = false;
+  for (std::size_t i = 0; i < 4; ++i) any_cleared = any_cleared || g.option_cleared(i);
   // Where the game, not the hit test, must refuse a joker: locked in, or over.
   const bool refusing = before.checking || before.ended;
   const int actions = chance(0.9) ? 1 : 2 + pick(2);
   for (int i = 0; i < actions; ++i) {
-    const std::array<double, 12> weights{
+    const std::array<double, 13> weights{
         dawdling_ ? 0.0 : (before.checking ? 3.0 : 10.0),  // answer
         2.0,                                               // a joker
         phone_open ? 8.0 : 0.0,                            // close the phone panel
@@ -103,6 +105,7 @@ void Player::quiz_moves(const Before& before) {
         0.1,                                               // adverts start or stop failing
         any_used || refusing ? 0.3 : 0.0,  // a used joker, or one the game refuses now
         0.003,                             // the app is closed and reopened
+        any_cleared ? 1.0 : 0.0,           // a cleared option, tapped anyway
     };
     switch (weighted(weights)) {
       case 0: {
@@ -161,6 +164,9 @@ void Player::quiz_moves(const Before& before) {
         moves_->close_app = true;
         moves_->actions += " close-app";
         return;
+      case 12:
+        tap_cleared();
+        break;
     }
   }
 }
@@ -242,6 +248,31 @@ void Player::press_key(const char* key) {
   queue(host::button_for_key(driver_->engine(), key));
 }
 
+// By a tap on its box, by its letter or digit, or past the hit test.
+void Player::tap_cleared() {
+  const yonetici2& g = *quiz_->game;
+  std::vector<std::size_t> cleared;
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (g.option_cleared(i)) cleared.push_back(i);
+  }
+  if (cleared.empty()) return;
+  const std::size_t i = cleared[static_cast<std::size_t>(pick(static_cast<int>(cleared.size())))];
+  moves_->actions += std::string(" cleared-") + "ABCD"[i];
+  switch (pick(3)) {
+    case 0:
+      tap_centre(*quiz_->answers[i]);
+      break;
+    case 1: {
+      const std::string key(1, pick(2) == 0 ? "ABCD"[i] : "1234"[i]);
+      press_key(key.c_str());
+      break;
+    }
+    default:
+      tap_past_hit_test(quiz_->answers[i]);
+      break;
+  }
+}
+
 void Player::tap_past_hit_test(const host::Ref<host::Button>& button) {
   queue(button, true);
 }
@@ -262,6 +293,7 @@ void Player::queue(const host::Ref<host::Button>& button, bool direct) {
       if (!button.same_target(quiz_->answers[i])) continue;
       tap.answer = static_cast<int>(i);
       tap.right = game::is_right(g, quiz_->answers[i]->object());
+      tap.cleared = g.option_cleared(i);
       if (g.answer_check_running()) ++figures_.taps_during_check;
     }
     for (std::size_t j = 0; j < quiz_->jokers.size(); ++j) {

@@ -52,6 +52,7 @@ class Player {
   void tap_anywhere();
   void tap_at(host::Vec2 p);
   void press_key(const char* key);
+  void tap_cleared();
   void tap_past_hit_test(const host::Ref<host::Button>& button);
   void queue(const host::Ref<host::Button>& button, bool direct = false);
 

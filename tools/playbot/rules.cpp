@@ -71,6 +71,7 @@ Before::Jokers Rules::jokers_now(support::TestDriver& driver) const {
   Before::Jokers j;
   for (std::size_t i = 0; i < 4; ++i) {
     j.usable[i] = quiz_.jokers[i]->interactable;
+    j.cleared[i] = g.option_cleared(i);
   }
   j.phone_panel = shown(g.telefon_panel);
   j.audience_panel = shown(g.seyirci_panel);
@@ -266,6 +267,19 @@ void Rules::check_quiz(support::TestDriver& driver, const Before& before, const 
   if (e.routine_count() > 1) broken("two answer checks at once");
   if (checking != (e.routine_count() == 1)) broken("the check mark disagrees with the routines");
 
+  // An option the 50:50 joker cleared is empty and takes nothing, its key included.
+  const std::array<const host::Ref<host::Label>*, 4> labels{&g.sorua_txt, &g.sorub_txt,
+                                                            &g.soruc_txt, &g.sorud_txt};
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (g.option_cleared(i) != (*labels[i])->text().empty()) {
+      broken("option " + std::string(1, static_cast<char>('A' + i)) +
+             (g.option_cleared(i) ? " is cleared and still shows text" : " shows no text"));
+    }
+    if (g.option_cleared(i) && quiz_.answers[i]->accepts_taps()) {
+      broken("a cleared option still takes taps");
+    }
+  }
+
   check_moves(driver, before, moves, stepped);
 
   if (before.checking && !checking) {
@@ -307,6 +321,11 @@ void Rules::check_moves(support::TestDriver& driver, const Before& before, const
   yonetici2& g = *quiz_.game;
   const bool checking = g.answer_check_running();
 
+  for (const auto& tap : moves.taps) {
+    if (tap.cleared && !tap.direct) broken("a cleared option took a tap or its key");
+    if (tap.cleared) ++figures_.cleared_taps;
+  }
+
   // The frame that ran the countdown out ends the game, before any move it delivered.
   const bool counting = stepped && quiz_open(before);
   const float counted = before.time_left - e.clock().delta_time();
@@ -321,12 +340,14 @@ void Rules::check_moves(support::TestDriver& driver, const Before& before, const
     if (checking) broken("an answer was locked in after the time ran out");
   }
 
-  // A check starts only from an answer tap, in an open game, and judges the first one.
+  // A check starts only from a tap on an option that still takes taps, in an open game, and
+  // judges the first such option tapped in the frame.
   std::size_t locked_at = before.checking ? 0 : moves.taps.size();
   if (!before.checking && checking) {
     if (before.ended) broken("an answer was locked in after the game ended");
-    const auto first = std::find_if(moves.taps.begin(), moves.taps.end(),
-                                    [](const QueuedTap& t) { return t.answer >= 0; });
+    const auto first = std::find_if(moves.taps.begin(), moves.taps.end(), [&](const QueuedTap& t) {
+      return t.answer >= 0 && !g.option_cleared(static_cast<std::size_t>(t.answer));
+    });
     if (first == moves.taps.end()) broken("an answer check started without an answer tap");
     expect_right_ = first->right;
     locked_at = static_cast<std::size_t>(first - moves.taps.begin());
@@ -354,8 +375,9 @@ void Rules::check_moves(support::TestDriver& driver, const Before& before, const
   if (acted_before) return;
   const Before::Jokers now = jokers_now(driver);
   const Before::Jokers& was = before.jokers;
-  if (now.usable != was.usable || (now.phone_panel && !was.phone_panel) ||
-      (now.audience_panel && !was.audience_panel) ||
+  const bool same_question = g.hangi == before.hangi;
+  if (now.usable != was.usable || (same_question && now.cleared != was.cleared) ||
+      (now.phone_panel && !was.phone_panel) || (now.audience_panel && !was.audience_panel) ||
       (now.walk_away_panel && !was.walk_away_panel) || now.calls_pending > was.calls_pending ||
       now.adverts_shown != was.adverts_shown) {
     broken(before.ended ? "a joker acted after the game ended"

@@ -60,8 +60,8 @@ std::string summary(const Figures& f) {
     << f.answers_right << " right and " << f.answers_wrong << " wrong answers judged; " << f.taps
     << " taps reached a button, " << f.blocked_taps << " reached nothing, " << f.taps_during_check
     << " during a check; " << f.jokers << " joker taps\n"
-    << f.late_moves << " frames with moves after the time ran out; " << f.jokers_during_lock
-    << " joker taps while an answer was "
+    << f.late_moves << " frames with moves after the time ran out; " << f.cleared_taps
+    << " taps on cleared options; " << f.jokers_during_lock << " joker taps while an answer was "
     << "locked in, " << f.jokers_after_end << " after the end\n"
     << f.reloads_during_check << " reloads during an answer check, " << f.reloads_during_phone
     << " during the phone delay; " << f.adverts_shown << " interstitials shown, "
