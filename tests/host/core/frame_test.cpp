@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "host/widgets/animator.h"
@@ -141,6 +142,27 @@ TEST_F(FrameTest, DelayedWorkIsDueInRealSecondsOfTheScaledClock) {
   engine().clock().set_time_scale(0);  // a stopped clock: scaled work is never due
   host_component().invoke("ping", 1.0f);
   EXPECT_EQ(engine().next_frame_in(), host::Engine::kNever);
+}
+
+// A front-end's clock that jumps back or gives garbage must not move game time, either way.
+TEST_F(FrameTest, AFrameTimeBelowZeroOrNotANumberIsNoTime) {
+  host_component().invoke("ping", 1.0f);
+  const double before = engine().clock().time();
+  for (const float bad : {-0.5f, -1e30f, -std::numeric_limits<float>::infinity(),
+                          std::numeric_limits<float>::infinity(),
+                          std::numeric_limits<float>::quiet_NaN()}) {
+    SCOPED_TRACE(bad);
+    driver.step(bad);
+    EXPECT_EQ(engine().clock().delta_time(), 0.0f);
+    EXPECT_EQ(engine().clock().unscaled_delta_time(), 0.0f);
+    EXPECT_EQ(engine().clock().time(), before);
+  }
+  EXPECT_EQ(host_component().pings, 0);
+  EXPECT_FLOAT_EQ(engine().next_frame_in(), 1.0f);  // still a second away, no more, no less
+  driver.step(0.99f);
+  EXPECT_EQ(host_component().pings, 0);
+  driver.step(0.02f);
+  EXPECT_EQ(host_component().pings, 1);
 }
 
 TEST_F(FrameTest, APausedEngineHasNothingDue) {
