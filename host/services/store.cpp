@@ -39,9 +39,6 @@ std::string kind_of(mode_t mode) {
 bool lock_within_patience(FileCalls& calls, int fd) {
   if (calls.flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
   if (errno != EWOULDBLOCK) return false;
-#ifdef __EMSCRIPTEN__
-  return false;  // one page, one game: never shared
-#else
   // A game holds the lock for milliseconds; one that holds it longer is not a game.
   constexpr auto kLockPatience = std::chrono::seconds(3);
   struct Wait {
@@ -71,7 +68,6 @@ bool lock_within_patience(FileCalls& calls, int fd) {
   wait->done.wait_for(lock, kLockPatience, [&] { return wait->locked || wait->failed; });
   wait->abandoned = !wait->locked;
   return wait->locked;
-#endif
 }
 
 }  // namespace
@@ -134,7 +130,7 @@ int FileCalls::rename(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str());
 }
 int FileCalls::rename_new(const std::string& from, const std::string& to) {
-#if defined(RENAME_NOREPLACE) && !defined(__EMSCRIPTEN__)
+#ifdef RENAME_NOREPLACE
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return -1;
 #endif
