@@ -1,43 +1,87 @@
 #!/usr/bin/env node
 // The web app's start and size, against floors measured in the same run:
 //   - navigation to the first drawn quiz frame, beside a bare page that loads a minimal
-//     WebAssembly module and draws one canvas frame (goal: at most 1.5x), each the median of
-//     fresh phones (no cache, no service worker);
+//     WebAssembly module and draws one canvas frame, on fresh phones (no cache, no service
+//     worker), floor and game in turn, plain and under 4x CPU throttling: the worst run's
+//     ratio is judged (goal: at most 1.3x);
+//   - first contentful paint as Lighthouse's mobile run sees it (4x CPU throttling, 150 ms
+//     round trips, 1.6 Mbit/s down), from the page's paint entries: worst run at most 1.8 s;
 //   - what the build transfers, compressed as a static host serves it (goal: at most 1 MiB,
 //     fonts aside; the fonts' size is printed beside it).
 // Usage: node bench/web/first_frame.mjs [RUNS]   (after cmake --build --preset web)
 import { readFileSync, readdirSync, statSync } from 'node:fs';
-import { join, relative } from 'node:path';
+import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { start, phone, site } from '../../tests/web/harness.mjs';
 import { serve } from '../../web/serve.mjs';
 
-const runs = Number(process.argv[2] || 7);
+const runs = Number(process.argv[2] || 5);
 const bare = join(site, '..', 'bench-bare');
+const kMobileNetwork = {
+  offline: false,
+  latency: 150,
+  downloadThroughput: (1638.4 * 1024) / 8,
+  uploadThroughput: (675 * 1024) / 8,
+};
 
-const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
-
-async function firstFrame(browser, url, mark) {
+// Milliseconds from navigation to the mark (and to the first contentful paint).
+async function load(browser, url, mark, { throttle = 1, network = null } = {}) {
   const context = await phone(browser);
-  const page = await context.newPage();
-  await page.goto(url);
-  const at = await page.waitForFunction(
-    (name) => performance.getEntriesByName(name)[0]?.startTime, mark, { timeout: 30000 });
-  const ms = await at.jsonValue();
-  await context.close();
-  return ms;
+  try {
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    if (throttle > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+    if (network) {
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions', network);
+    }
+    await page.goto(url);
+    const at = await page.waitForFunction((name) => {
+      const frame = performance.getEntriesByName(name)[0];
+      const paint = performance.getEntriesByName('first-contentful-paint')[0];
+      return frame && paint && { frame: frame.startTime, paint: paint.startTime };
+    }, mark, { timeout: 60000 });
+    return await at.jsonValue();
+  } finally {
+    await context.close();
+  }
 }
+
+const ms = (xs) => xs.map((x) => x.toFixed(0)).join(' ');
+const verdict = (ok) => (ok ? 'PASS' : 'FAIL');
+let failed = 0;
 
 const run = await start();
 const floor = await serve(bare);
-const game = [], plain = [];
-// Alternating, so that a slow moment of the machine falls on both.
-for (let i = 0; i < runs; ++i) {
-  plain.push(await firstFrame(run.browser, floor.url + 'bare.html', 'bare-first-frame'));
-  game.push(await firstFrame(run.browser, run.url, 'yarisma-first-frame'));
+console.log(`web start: fresh 412x915 phones, worst of ${runs}`);
+try {
+  for (const throttle of [1, 4]) {
+    const game = [], plain = [];
+    for (let i = 0; i < runs; ++i) {
+      plain.push((await load(run.browser, floor.url + 'bare.html', 'bare-first-frame', { throttle })).frame);
+      game.push((await load(run.browser, run.url, 'yarisma-first-frame', { throttle })).frame);
+    }
+    const ratios = game.map((g, i) => g / plain[i]);
+    const worst = Math.max(...ratios);
+    failed += worst <= 1.3 ? 0 : 1;
+    console.log(throttle > 1 ? `${throttle}x CPU throttling` : 'plain');
+    console.log(`  first quiz frame    ${ms(game)} ms`);
+    console.log(`  bare wasm frame     ${ms(plain)} ms`);
+    console.log(`  start ratio         ${Math.min(...ratios).toFixed(2)}..${worst.toFixed(2)}x  worst ${worst.toFixed(2)}x  goal <= 1.30x  ${verdict(worst <= 1.3)}`);
+  }
+  const mobile = [];
+  for (let i = 0; i < runs; ++i) {
+    mobile.push(await load(run.browser, run.url, 'yarisma-first-frame', { throttle: 4, network: kMobileNetwork }));
+  }
+  const paint = Math.max(...mobile.map((m) => m.paint));
+  failed += paint <= 1800 ? 0 : 1;
+  console.log('mobile (4x CPU, 150 ms, 1.6 Mbit/s)');
+  console.log(`  first quiz frame    ${ms(mobile.map((m) => m.frame))} ms`);
+  console.log(`  first contentful paint  ${ms(mobile.map((m) => m.paint))} ms  worst ${paint.toFixed(0)} ms  goal <= 1800 ms  ${verdict(paint <= 1800)}`);
+} finally {
+  floor.close();
+  await run.stop();
 }
-floor.close();
-await run.stop();
 
 function files(dir) {
   return readdirSync(dir).flatMap((name) => {
@@ -52,12 +96,8 @@ for (const path of files(site)) {
   if (path.endsWith('.woff2')) fonts += body.length;
   else compressed += gzipSync(body, { level: 9 }).length;
 }
-
-const ratio = median(game) / median(plain);
 const mib = compressed / (1024 * 1024);
-const verdict = (ok) => (ok ? 'PASS' : 'FAIL');
-console.log(`first quiz frame   ${median(game).toFixed(0)} ms (median of ${runs}; ${game.map((x) => x.toFixed(0)).join(' ')})`);
-console.log(`bare wasm frame    ${median(plain).toFixed(0)} ms (median of ${runs}; ${plain.map((x) => x.toFixed(0)).join(' ')})`);
-console.log(`start ratio        ${ratio.toFixed(2)}x  goal <= 1.5x  ${verdict(ratio <= 1.5)}`);
-console.log(`transfer, gzip     ${(compressed / 1024).toFixed(0)} KiB  goal <= 1024 KiB  ${verdict(mib <= 1)}  (fonts aside: ${(fonts / 1024).toFixed(0)} KiB of woff2)`);
-process.exitCode = 0;  // figures, not a test: the verdicts are printed, not enforced
+failed += mib <= 1 ? 0 : 1;
+console.log(`transfer, gzip       ${(compressed / 1024).toFixed(0)} KiB  goal <= 1024 KiB  ${verdict(mib <= 1)}  (fonts aside: ${(fonts / 1024).toFixed(0)} KiB of woff2)`);
+console.log(`${failed} goal(s) not met`);
+process.exitCode = 0;  // figures for CI, not a gate: the verdicts are printed

@@ -3,7 +3,7 @@
 // it wants them, keeps the screen-reader mirror and live region, and starts sound on the first
 // touch. It knows nothing of the game: the module decides what a tap or a key does.
 //
-// The page provides #stage > canvas, #mirror, #live and #message; yarisma.js defines
+// The page provides #stage > canvas, #mirror, #live, #message and #splash; yarisma.js defines
 // createYarisma. window.yarisma.state() is a read-only query of what is shown, for tests.
 (function () {
   'use strict';
@@ -13,6 +13,12 @@
   const mirror = document.getElementById('mirror');
   const live = document.getElementById('live');
   const message = document.getElementById('message');
+
+  // The page's own picture until the game's first frame is drawn.
+  function endSplash() {
+    const splash = document.getElementById('splash');
+    if (splash) splash.remove();
+  }
 
   function say(text) {
     message.textContent = text;
@@ -75,6 +81,7 @@
       if (firstFrame) {
         firstFrame = false;
         performance.mark('yarisma-first-frame');
+        endSplash();
       }
       if (next < 0) {
         stop();
