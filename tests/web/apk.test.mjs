@@ -4,7 +4,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
-import { browserForFile, phone, open, until, tap, answer } from './harness.mjs';
+import { browserForFile, phone, open, firstFrame, waitInPage, until, tap, answer } from './harness.mjs';
 import { START, BACK, typeOf, unpack, asTheActivity as serve } from './shell.mjs';
 
 const run = browserForFile();
@@ -40,12 +40,13 @@ test('as the activity opens it, the game plays, keeps its records over a reload 
   assert.equal(JSON.parse(kept).best, 500);
 
   await page.reload();
-  await page.waitForFunction(() => performance.getEntriesByName('yarisma-first-frame').length > 0);
+  await firstFrame(page);
   assert.equal(await page.evaluate(() => localStorage.getItem('yarisma/records.json')), kept);
   // The next game's end reads them: the best is still the first game's.
   await tap(page, 'CekilJokeri');
   await until(page, 'the walk-away panel', (st) => st.game.panels.includes('CekilPaneli'));
-  await page.waitForFunction(() => document.getElementById('live').textContent.includes('En iyi:'));
+  await waitInPage(page, 'the best read out',
+    () => document.getElementById('live').textContent.includes('En iyi:'));
   assert.match(await page.textContent('#live'), /En iyi: 500$/);
 
   assert.deepEqual(elsewhere, []);
@@ -84,7 +85,7 @@ test('the back key is Escape: it closes a panel, leaves from the win screen, and
   await until(page, 'the win screen', (s) => s.game.scene === 'Scenes/SecondScene');
   assert.equal((await seen()).closed, 0);
   await page.evaluate(BACK);
-  await page.waitForFunction(() => window.seen.closed > 0);
+  await waitInPage(page, 'the page to close its window', () => window.seen.closed > 0);
   assert.deepEqual(page.problems, []);
   await context.close();
 });
