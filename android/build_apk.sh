@@ -43,11 +43,18 @@ mkdir -p "$src" "$work/framework"
 cp -r "$here/AndroidManifest.xml" "$here/res" "$here/smali" "$src/"
 sed -e "s/@VERSION_CODE@/$code/" -e "s/@VERSION_NAME@/$version/" \
   "$here/apktool.yml.in" >"$src/apktool.yml"
-# Launcher icons at each density: 48 dp at 1x, 1.5x, 2x, 3x and 4x.
+# Launcher icons at each density (1x, 1.5x, 2x, 3x, 4x): 48 dp whole, and the two 108 dp
+# layers that res/mipmap-anydpi-v26/ic_launcher.xml names.
 "$here/../web/make_icons.sh" "$work/icons" 48 72 96 144 192
-for pair in mdpi:48 hdpi:72 xhdpi:96 xxhdpi:144 xxxhdpi:192; do
-  mkdir -p "$src/res/mipmap-${pair%%:*}"
-  cp "$work/icons/icon-${pair##*:}.png" "$src/res/mipmap-${pair%%:*}/ic_launcher.png"
+"$here/../web/make_icons.sh" --layers "$work/icons" 108 162 216 324 432
+for density in mdpi:1 hdpi:1.5 xhdpi:2 xxhdpi:3 xxxhdpi:4; do
+  folder=$src/res/mipmap-${density%%:*}
+  mkdir -p "$folder"
+  whole=$(awk "BEGIN { print 48 * ${density##*:} }")
+  layer=$(awk "BEGIN { print 108 * ${density##*:} }")
+  cp "$work/icons/icon-$whole.png" "$folder/ic_launcher.png"
+  cp "$work/icons/icon-back-$layer.png" "$folder/ic_launcher_back.png"
+  cp "$work/icons/icon-fore-$layer.png" "$folder/ic_launcher_fore.png"
 done
 cp -r "$site" "$src/assets"
 # apktool keeps its framework in the build folder, not in the home folder.
