@@ -109,36 +109,92 @@ void place_panel(PanelRows& p, const Viewport& v, const Sizes& z, Rect options, 
                  float top) {
   const float pad = L::clamp(10 * z.u, 10, 20);
   const float w = std::min(v.width - 2 * m, 330 * z.u);
-  std::vector<Span> spans;
-  float total = 2 * pad;
-  for (auto& row : p.rows) {
-    float size = row.label != nullptr ? z.panel_text * row.text_scale : 0;
-    if (row.label != nullptr) stage::set_text_size(*row.label, size, L::kMinText);
-    const float min = std::max(row.min_dp, row.min_lines * line_h(std::max(size, L::kMinText)));
-    spans.push_back({min, row.weight});
-    total += min + kGap;
-  }
   const float button_h = std::clamp(40 * z.u, kTouch, 72.0f);
-  total += button_h;
+  // The rows at their smallest for a text size `k` times the panel's own.
+  float lines = 1;  // times each text row's own lines: more in a narrow box
+  const auto height_for = [&](float k) {
+    float total = 2 * pad + button_h;
+    for (const auto& row : p.rows) {
+      const float size = row.label != nullptr ? z.panel_text * row.text_scale * k : 0;
+      total +=
+          std::max(row.min_dp, row.min_lines * lines * line_h(std::max(size, L::kMinText))) + kGap;
+    }
+    return total;
+  };
+  const float above = options.y - kGap - top;
+  const float below = v.height - m - (options.y + options.h + kGap);
+  const float room = std::max(above, below);
+  const float beside = v.width - m - (options.x + options.w + kGap);
+  const float tall = v.height - m - top;
+  // Clear of the options the board shows what happened (the pick and the right option): a
+  // panel takes smaller text first, down to two thirds of its own, to fit beside them. The
+  // factor that fits `height`, or 0 when none does.
+  const auto shrunk_for = [&](float height) {
+    for (float k = 1; k > 0.66f; k -= 0.01f) {
+      if (height_for(k) <= height) return k;
+    }
+    return 0.0f;
+  };
+  enum class Spot { Middle, Over, Beside, Narrow } spot = Spot::Middle;
+  float k = 1;
+  if (p.over_options) {
+    if (const float fit = shrunk_for(room); fit > 0) {
+      spot = Spot::Over;
+      k = fit;
+    } else if (p.keeps_board && !v.upright() && beside >= 120) {
+      // Over the ladder, which a loss has no use for, each text on twice the lines.
+      lines = 2;
+      if (const float narrow = shrunk_for(tall); narrow > 0) {
+        spot = Spot::Beside;
+        k = narrow;
+      } else {
+        lines = 1;
+      }
+    }
+    if (spot == Spot::Middle && p.keeps_board && !v.upright()) {
+      // Over the middle half of the options: each keeps its letter or its verdict in sight.
+      lines = 2;
+      if (const float narrow = shrunk_for(tall); narrow > 0) {
+        spot = Spot::Narrow;
+        k = narrow;
+      } else {
+        lines = 1;
+      }
+    }
+  }
+  std::vector<Span> spans;
+  for (auto& row : p.rows) {
+    const float size = row.label != nullptr ? z.panel_text * row.text_scale * k : 0;
+    if (row.label != nullptr) {
+      stage::set_text_size(*row.label, std::max(size, L::kMinText), L::kMinText);
+    }
+    const float min =
+        std::max(row.min_dp, row.min_lines * lines * line_h(std::max(size, L::kMinText)));
+    spans.push_back({min, row.weight});
+  }
+  const float total = height_for(k);
   // Below `top`: the sound switch stays reachable over every panel.
-  float h = std::min(v.height - m - top, total * 1.2f);
+  float h = std::min(tall, total * 1.2f);
   Rect box{(v.width - w) / 2, std::max(top, (v.height - h) / 2), w, h};
   if (p.beside_options && !v.upright()) box.x = v.width - m - w;
-  if (p.over_options) {
-    // Above or below the options, where there is more room, if the rows fit there.
-    const float above = options.y - kGap - top;
-    const float below = v.height - m - (options.y + options.h + kGap);
-    const float room = std::max(above, below);
-    if (room >= total) {
-      h = std::min(room, total * 1.2f);
-      box.h = h;
-      box.y = above >= below ? options.y - kGap - h : options.y + options.h + kGap;
-    } else if (above < below) {
-      // At its smallest, at the bottom: over the jokers and the ladder rather than the board.
-      h = std::min(v.height - m - top, total);
-      box.h = h;
-      box.y = v.height - m - h;
+  if (spot == Spot::Over) {
+    // Above or below the options, where there is more room.
+    box.h = std::min(room, total * 1.2f);
+    box.y = above >= below ? options.y - kGap - box.h : options.y + options.h + kGap;
+    // As wide as the options it keeps clear of: a long right answer reads on one line.
+    if (options.w > box.w) {
+      box.x = options.x;
+      box.w = options.w;
     }
+  } else if (spot == Spot::Beside) {
+    box = {v.width - m - beside, top, beside, tall};
+  } else if (spot == Spot::Narrow) {
+    box.w = std::min(w, options.w / 2);
+    box.x = options.x + (options.w - box.w) / 2;
+  } else if (p.over_options && above < below) {
+    // At its smallest, at the bottom: over the jokers and the ladder rather than the board.
+    box.h = std::min(tall, total);
+    box.y = v.height - m - box.h;
   }
   L::place(*p.box, box);
   const Rect inside = L::inset(box, pad, pad);

@@ -37,6 +37,7 @@ struct PanelRows {
   std::vector<Row> rows;
   stage::OptionBox* button = nullptr;  // the panel's control, at the bottom
   bool over_options = false;           // keep clear of the options when there is room (loss)
+  bool keeps_board = false;            // sideways, rather over the ladder than over the options
   bool beside_options = false;         // sideways, at the right: the options' letters stay in sight
 };
 

@@ -13,9 +13,9 @@
 #include "game/facts.h"
 #include "game/levels.h"
 #include "game/yonetici2.h"
+#include "host/input/keys.h"
 #include "host/widgets/audio_source.h"
 #include "host/widgets/grid_layout.h"
-#include "host/input/keys.h"
 #include "host/widgets/layout.h"
 #include "host/widgets/pause.h"
 #include "scenes/countdown_pacer.h"
@@ -142,9 +142,9 @@ void build_quiz_scene(host::Scene& s) {
   });
   for (std::size_t i = 0; i < boxes->size(); ++i) {
     (*boxes)[i].button.shortcuts.push_back(std::to_string(i + 1));
-    (*boxes)[i].object.get<OptionLook>()->checking = [g = host::ref_to(game)] {
-      return g && g->answer_check_running();
-    };
+    auto look = (*boxes)[i].object.get<OptionLook>();
+    look->checking = [g = host::ref_to(game)] { return g && g->answer_check_running(); };
+    look->game_over = [g = host::ref_to(game)] { return g && g->ended(); };
     st->options[i] = &(*boxes)[i];
   }
 
@@ -185,6 +185,7 @@ void build_quiz_scene(host::Scene& s) {
     number.object().rect().set_anchors({{0, 0}, {0.3f, 1}, 4, 0, 0, 0});
     paralar.push_back(host::ref_to(amount));
     marker.entries.push_back(entry.ref());
+    marker.numbers.push_back(host::ref_to(number));
     strip.entries.push_back(entry.ref());
     st->ladder_amounts.push_back(&amount);
     st->ladder_numbers.push_back(&number);
@@ -237,12 +238,14 @@ void build_quiz_scene(host::Scene& s) {
   cekil.over_options = true;
 
   auto kayip = modal(s, root, names::kLossPanel, "OYUN BİTTİ");
-  auto& txt_kayip_puan = panel_text(s, kayip, names::kMessage, "", 2, 1);
-  auto& dogru_txt = panel_text(s, kayip, "DogruCevap", "", 2, 1);
+  // One line each at least: where room is short the panel shrinks rather than cover the board.
+  auto& txt_kayip_puan = panel_text(s, kayip, names::kMessage, "", 1, 1);
+  auto& dogru_txt = panel_text(s, kayip, "DogruCevap", "", 1, 1);
   auto& kayip_best = panel_text(s, kayip, "EnIyi", "", 1, 0, 0.85f);
   kayip_best.set_color(palette::gold);
   auto kayip_tekrar = panel_button(s, kayip, "TekrarOyna", "TEKRAR OYNA", host::keys::kReturn);
   kayip.over_options = true;
+  kayip.keeps_board = true;  // the pick and the right option stay in sight
   // Lighter than the joker panels: the board behind shows the right option lit.
   kayip.panel->get<host::Image>()->set_color({0, 0, 0.05f, 0.6f});
 

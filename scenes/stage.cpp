@@ -62,7 +62,14 @@ OptionLook::OptionLook() {
 }
 
 void OptionLook::update() {
-  const host::Color c = image->color();
+  const bool over = game_over && game_over();
+  if (image->color() == host::colors::red) {
+    wrong_kept_ = true;
+  } else if (!over) {
+    wrong_kept_ = false;
+  }
+  if (kept_pick) kept_pick->set_active(wrong_kept_);
+  const host::Color c = wrong_kept_ ? host::colors::red : image->color();
   const bool right = c == host::colors::green, wrong = c == host::colors::red;
   if (right || wrong || !checking || !checking()) locked_ = false;
   badge->set_active(right || wrong);
@@ -130,6 +137,12 @@ OptionBox option_box(host::Scene& scene, host::Object& parent, std::string name,
   auto& button = box.add<host::Button>();
   button.target_image = host::ref_to(image);
   button.shortcuts = {letter};
+  // The player's wrong pick, kept red over the box once the game it lost is over (the game
+  // gives the box its own colour back); below the texts, above the box.
+  auto& kept = scene.add_widget(box, "Secim", {0, 0, 10, 10});
+  kept.rect().set_anchors({{0, 0}, {1, 1}, 3, 3, 3, 3});  // inside the box's own frame
+  framed(kept, host::colors::red, host::Shape::Hexagon, host::colors::clear, 0, false);
+  kept.set_active(false);
   // The option text comes first below the button: it is what the 50:50 joker clears.
   auto& label = text_line(scene, box, "Metin", "", 26, host::layout::kBodyText);
   label.set_align(host::Align::Left);
@@ -148,6 +161,7 @@ OptionBox option_box(host::Scene& scene, host::Object& parent, std::string name,
   look.text = host::ref_to(label);
   look.letter_label = host::ref_to(letter_label);
   look.badge = badge.ref();
+  look.kept_pick = kept.ref();
   return {box, button, image, label, letter_label, &badge};
 }
 
@@ -163,7 +177,7 @@ void place(const OptionBox& box, host::Rect r) {
   const float word = std::clamp(r.h * 0.28f, 12.0f, 20.0f);
   auto& badge_label = *box.badge->get<host::Label>();
   set_text_size(badge_label, word, host::layout::kMinText);
-  const float bw = word * 6.2f, bh = word * 1.35f;
+  const float bw = word * 8, bh = word * 1.35f;  // room for the word in a terminal's cells too
   box.badge->rect().set_anchors({{1, 0}, {1, 0}, -(point + bw), -bh / 2, point, -bh / 2});
 }
 

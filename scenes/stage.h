@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "host/widgets/button.h"
 #include "host/core/component.h"
-#include "host/widgets/image.h"
-#include "host/widgets/label.h"
 #include "host/core/scene.h"
 #include "host/core/viewport.h"
+#include "host/widgets/button.h"
+#include "host/widgets/image.h"
+#include "host/widgets/label.h"
 
 namespace scenes::stage {
 
@@ -71,8 +71,10 @@ class OptionLook : public host::Component {
   std::string letter;
   host::Ref<host::Image> image;
   host::Ref<host::Label> text, letter_label;
-  host::Ref<host::Object> badge;   // the verdict's mark and word, on the box's top edge
-  std::function<bool()> checking;  // whether an answer is being judged; empty: never locks
+  host::Ref<host::Object> badge;      // the verdict's mark and word, on the box's top edge
+  host::Ref<host::Object> kept_pick;  // red over the box: the pick that lost the game
+  std::function<bool()> checking;     // whether an answer is being judged; empty: never locks
+  std::function<bool()> game_over;    // the game has ended; empty: never
 
   OptionLook();
   void update() override;
@@ -80,6 +82,7 @@ class OptionLook : public host::Component {
 
  private:
   bool locked_ = false;
+  bool wrong_kept_ = false;  // judged wrong, and kept so while the game it ended is over
 };
 
 // A shape with a frame around it. A decoration (blocks = false) lets taps through.
@@ -117,8 +120,8 @@ OptionBox option_box(host::Scene& scene, host::Object& parent, std::string name,
                      std::string letter);
 void place(const OptionBox& box, host::Rect canvas_rect);
 
-// A rounded button with a caption. `key` (a key name, host/input/keys.h; empty for none) presses it,
-// and shows after the caption as the keyboard prints it ("[Y]", "[Enter]") once the player has
+// A rounded button with a caption. `key` (a key name, host/input/keys.h; empty for none) presses
+// it, and shows after the caption as the keyboard prints it ("[Y]", "[Enter]") once the player has
 // used a keyboard. Its text stays readable whatever its colour.
 OptionBox text_button(host::Scene& scene, host::Object& parent, std::string name,
                       std::string caption, std::string key, host::Color color);

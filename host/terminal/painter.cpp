@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "host/draw/chrome.h"
+#include "host/terminal/text.h"
 #include "host/widgets/image.h"
 #include "host/widgets/label.h"
-#include "host/terminal/text.h"
 
 namespace host::terminal {
 
@@ -99,8 +99,15 @@ class Painter {
     const RectTransform& rect = o.rect();
     if (!(rect.world_scale() > 0)) return std::nullopt;
     const Rect world = rect.world_rect();
-    const CellRect cells = grid_.cells_of(world);
+    CellRect cells = grid_.cells_of(world);
     if (cells.empty()) return std::nullopt;
+    // A mark thinner than a row that sits on its parent's frame (a badge on a box's edge) is
+    // drawn in the row just inside it rather than lost under the frame.
+    if (cells.rows == 1 && grid_.row_of(world.y + world.h) - grid_.row_of(world.y) < 1 &&
+        clip.rows > 0) {
+      if (cells.row == clip.row - 1) cells.row = clip.row;
+      if (cells.row == clip.bottom()) cells.row = clip.bottom() - 1;
+    }
     CellRect inside = cells;
     if (auto image = o.get<Image>()) inside = this->image(*image, cells, clip);
     inside = inside.intersect(clip);

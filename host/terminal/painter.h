@@ -9,7 +9,8 @@
 //   - an outline becomes a box-drawing frame: top and bottom lines only when enough rows stay
 //     inside (min_inner_rows), otherwise just the sides, so short boxes keep their rows for
 //     text;
-//   - children are clipped to the inside of their parent's frame;
+//   - children are clipped to the inside of their parent's frame; one thinner than a row that
+//     falls on that frame is drawn in the row just inside it;
 //   - a Label is word-wrapped inside its cells and placed around its rectangle's centre.
 
 #include <string_view>

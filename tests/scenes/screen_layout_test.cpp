@@ -14,8 +14,8 @@
 #include "content/question_records.h"
 #include "game/queries.h"
 #include "game/yonetici2.h"
-#include "host/widgets/button.h"
 #include "host/input/tap_target.h"
+#include "host/widgets/button.h"
 #include "host/widgets/image.h"
 #include "host/widgets/label.h"
 #include "host/widgets/layout.h"
@@ -57,6 +57,13 @@ bool inside(const host::Object& o, const host::Object* ancestor) {
     if (p == ancestor) return true;
   }
   return false;
+}
+
+host::Object* child(host::Object& o, std::string_view name) {
+  for (const auto& c : o.children()) {
+    if (c->name() == name) return c.get();
+  }
+  return nullptr;
 }
 
 // Gap between two rectangles: negative when they overlap.
@@ -179,6 +186,26 @@ class ScreenLayout : public ::testing::Test {
   }
 
   host::Object* panel(const host::Ref<host::Object>& p) { return p.get_if(); }
+
+  // After a loss the board shows what happened beside the panel's box: the pick kept red and
+  // the right option lit, each with its word, neither more than half under the box.
+  void expect_board_in_sight(host::Object& box) {
+    const Rect covered = box.rect().world_rect();
+    for (const auto& [button, word] :
+         {std::pair{answer(false), "✗ YANLIŞ"}, std::pair{answer(true), "✓ DOĞRU"}}) {
+      auto& option = button->object();
+      host::Object* badge = child(option, "Karar");
+      ASSERT_NE(badge, nullptr);
+      EXPECT_TRUE(badge->active_in_hierarchy()) << word;
+      EXPECT_EQ(badge->get<host::Label>()->text(), word);
+      const Rect r = option.rect().world_rect();
+      const float x0 = std::max(r.x, covered.x), x1 = std::min(r.x + r.w, covered.x + covered.w);
+      const float y0 = std::max(r.y, covered.y), y1 = std::min(r.y + r.h, covered.y + covered.h);
+      const float hidden = std::max(0.0f, x1 - x0) * std::max(0.0f, y1 - y0);
+      EXPECT_LE(hidden / (r.w * r.h), 0.5f) << word << " is under the panel";
+    }
+    EXPECT_TRUE(child(answer(false)->object(), "Secim")->active_in_hierarchy());
+  }
 };
 
 TEST_F(ScreenLayout, EveryStateOnEveryScreenKeepsThePhoneRules) {
@@ -200,7 +227,9 @@ TEST_F(ScreenLayout, EveryStateOnEveryScreenKeepsThePhoneRules) {
     driver.step(kFrame);
     check("wrong", nullptr);
     run_until([&] { return game().kayipettin_pnl->active_self(); });
+    driver.step(kFrame);
     check("loss panel", panel(game().kayipettin_pnl));
+    expect_board_in_sight(*game().kayipettin_pnl->children().at(0));
 
     load(scenes::kQuizScene);
     press("Y");

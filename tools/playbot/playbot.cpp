@@ -72,7 +72,8 @@ class Run final : private Rules::Listener {
   }
 
   void reopen() {
-    close_app(true);
+    // Once the run has its games, the one on screen is not counted, as at the run's end.
+    close_app(figures_.games < options_.games);
     if (figures_.games < options_.games) open_app();
   }
 
