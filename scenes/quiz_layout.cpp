@@ -232,12 +232,12 @@ void place_speaker_at(QuizStage& s, Rect r) {
   place_speaker(*s.speaker, {r.x + (r.w - side) / 2, r.y + (r.h - side) / 2, side, side});
 }
 
-// The safe-amount notice, over the middle of the question.
-void place_notice(QuizStage& s, const Sizes& z, Rect question) {
+// The safe-amount notice, over the winnings line it speaks of: the new question and its
+// countdown stay in sight, and no control is covered.
+void place_notice(QuizStage& s, const Sizes& z, Rect winnings) {
   if (s.notice == nullptr) return;
-  stage::set_text_size(*s.notice, 22 * z.u, L::kMinText);
-  const float h = std::min(question.h, line_h(22 * z.u) + 16);
-  L::place(s.notice->object(), L::centred(question, {question.w * 0.7f, h}));
+  stage::set_text_size(*s.notice, std::min(22 * z.u, winnings.h / 1.17f), L::kMinText);
+  L::place(s.notice->object(), winnings);
 }
 
 void place_common(QuizStage& s, const Viewport& v, const Sizes& z, Rect options, float m) {
@@ -280,10 +280,10 @@ void upright(QuizStage& s, const Viewport& v) {
   place_clock(s, head[2]);
   L::place(*s.bar, rows[1]);
   stage::place(*s.question, rows[2]);
-  place_notice(s, z, rows[2]);
   place_options(s, rows[3], wide);
   place_jokers(s, rows[5]);
   L::place(s.winnings->object(), rows[6]);
+  place_notice(s, z, rows[6]);
   s.ladder->show_strip(rows[7], area);
   place_common(s, v, z, rows[3], m);
 }
@@ -313,9 +313,9 @@ void sideways(QuizStage& s, const Viewport& v) {
   place_clock(s, top[3]);
   L::place(*s.bar, rows[1]);
   stage::place(*s.question, rows[2]);
-  place_notice(s, z, rows[2]);
   place_options(s, rows[3], true);
   L::place(s.winnings->object(), rows[4]);
+  place_notice(s, z, rows[4]);
   place_common(s, v, z, rows[3], m);
 }
 
@@ -336,13 +336,13 @@ void sideways_low(QuizStage& s, const Viewport& v) {
                              {14, 0, 14},  // ÇEKİL keeps 24 dp from the options
                              {kTouch, 0, 60}});
   stage::place(*s.question, rows[0]);
-  place_notice(s, z, rows[0]);
   place_options(s, rows[1], true, kGap, 10);  // every dp of width for the options' text
   // The ladder strip left of the jokers: ÇEKİL at the other end has only text beside it.
   const auto bottom = L::columns(rows[3], kGap, {{64, 0.4f, 120}, {4 * 60 + 40, 1.4f}, {101, 1}});
   s.ladder->show_strip(bottom[0], area);
   place_jokers(s, bottom[1]);
   L::place(s.winnings->object(), bottom[2]);
+  place_notice(s, z, bottom[2]);
   place_common(s, v, z, rows[1], m);
 }
 

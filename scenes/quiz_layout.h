@@ -52,7 +52,7 @@ struct QuizStage {
   std::array<stage::OptionBox*, 4> options{};
   std::array<stage::OptionBox*, 4> jokers{};
   host::Label* winnings = nullptr;
-  host::Label* notice = nullptr;    // "1.000 GARANTİ", over the question
+  host::Label* notice = nullptr;    // "1.000 GARANTİ", over the winnings line
   host::Object* speaker = nullptr;  // the sound switch
   LadderStrip* ladder = nullptr;
   std::vector<host::Label*> ladder_amounts, ladder_numbers;

@@ -118,13 +118,6 @@ void build_quiz_scene(host::Scene& s) {
 
   auto question = std::make_shared<QuestionBox>(question_box(s, root, names::kQuestion));
   st->question = question.get();
-  // A safe amount reached: a notice over the question for a moment.
-  auto& notice_object = s.add_widget(root, "Garanti", {0, 0, 10, 10});
-  framed(notice_object, palette::panel, host::Shape::Rounded, palette::gold, 3, false);
-  auto& notice = notice_object.add<host::Label>();
-  notice.set_color(palette::gold);
-  notice.set_bold(true);
-  st->notice = &notice;
 
   // The four options; the grid sizes its cells once at start, the layout places the boxes.
   auto& answers = s.add_widget(root, "Cevaplar", {40, 362, 880, 200});
@@ -152,6 +145,13 @@ void build_quiz_scene(host::Scene& s) {
   winnings.set_color(palette::gold);
   winnings.set_bold(true);
   st->winnings = &winnings;
+  // A safe amount reached: a notice over the winnings line for a moment.
+  auto& notice_object = s.add_widget(root, "Garanti", {0, 0, 10, 10});
+  framed(notice_object, palette::panel, host::Shape::Rounded, palette::gold, 3, false);
+  auto& notice = notice_object.add<host::Label>();
+  notice.set_color(palette::gold);
+  notice.set_bold(true);
+  st->notice = &notice;
 
   // The prize ladder, level 1 at the bottom; safe amounts in gold. Where the screen is short
   // it folds into a strip that opens on a tap.

@@ -9,6 +9,7 @@
 #include "game/second.h"
 #include "host/widgets/audio_source.h"
 #include "host/input/keys.h"
+#include "host/services/ads.h"
 #include "host/widgets/layout.h"
 #include "scenes/keepers.h"
 #include "scenes/names.h"
@@ -35,15 +36,18 @@ void place(WinStage& w, const host::Viewport& v) {
   const float u = stage::text_unit(v);
   L::place(*w.root, {0, 0, v.width, v.height});
   const float m = L::clamp(v.shorter() * 0.04f, 8, 40);
-  const float top = 54;  // below the banner
-  // The box fills the screen below the banner; its rows spread what they do not need.
+  // The sound switch in the top-right corner beside the banner; where the banner leaves no
+  // room there, below it, and the box below the switch.
+  const float sp = L::clamp(48 * u, L::kTouch, 72);
+  const float banner_right = (v.width + static_cast<float>(host::AdSize::banner().width)) / 2;
+  const bool beside_banner = v.width - m - sp >= banner_right + 8;
+  const float top = beside_banner ? 54 : 54 + sp + 8;
+  // The box fills the screen below; its rows spread what they do not need.
   const float bw = v.width - 2 * m;
   const float bh = v.height - top - m;
-  const host::Rect box{(v.width - bw) / 2, top + (v.height - top - m - bh) / 2, bw, bh};
+  const host::Rect box{(v.width - bw) / 2, top, bw, bh};
   L::place(*w.box, box);
-  // The sound switch in the top-right corner, clear of the banner and of the box.
-  const float sp = L::clamp(48 * u, L::kTouch, 72);
-  place_speaker(*w.speaker, {v.width - m - sp, box.y > top + sp + 8 ? top : 2, sp, sp});
+  place_speaker(*w.speaker, {v.width - m - sp, beside_banner ? 2.0f : 54.0f, sp, sp});
   const float pad = L::clamp(14 * u, 12, 32);
   const host::Rect inside = L::inset(box, pad, pad);
   const float button_h = L::clamp(48 * u, L::kTouch, 80);

@@ -14,6 +14,7 @@
 #include "content/question_records.h"
 #include "game/queries.h"
 #include "game/yonetici2.h"
+#include "host/draw/chrome.h"
 #include "host/input/tap_target.h"
 #include "host/widgets/button.h"
 #include "host/widgets/image.h"
@@ -129,6 +130,13 @@ class ScreenLayout : public ::testing::Test {
                   r.y + r.h <= v.height + 0.01f)
           << o->name() << " is off the screen";
     }
+    // The banner lies over the stage: it covers no control, so every tap reaches the game.
+    if (auto banner = engine().ads().visible_banner()) {
+      const Rect advert = host::draw::banner_rect(banner->size(), v);
+      for (auto* o : controls) {
+        EXPECT_GE(gap(advert, o->rect().world_rect()), 0) << "the banner covers " << o->name();
+      }
+    }
     for (std::size_t i = 0; i < controls.size(); ++i) {
       for (std::size_t j = i + 1; j < controls.size(); ++j) {
         auto* a = controls[i];
@@ -220,6 +228,24 @@ TEST_F(ScreenLayout, EveryStateOnEveryScreenKeepsThePhoneRules) {
     run_until([&] { return answer(true)->target_image->color() == host::colors::green; });
     driver.step(kFrame);  // the looks follow the verdict's colour in the next frame's update
     check("right", nullptr);
+
+    // The second right answer reaches 1.000: its notice shows while the next question's
+    // countdown runs, and covers neither that question nor a control.
+    run_until([&] { return game().hangi == 2 && !game().answer_check_running(); });
+    engine().tap(answer(true));
+    host::Object* notice = nullptr;
+    engine().for_each_object([&](host::Object& o) {
+      if (o.name() == "Garanti") notice = &o;
+    });
+    ASSERT_NE(notice, nullptr);
+    run_until([&] { return notice->active_in_hierarchy(); });
+    driver.step(kFrame);
+    EXPECT_EQ(game().hangi, 3);
+    check("safe amount notice", nullptr);
+    EXPECT_GE(
+        gap(notice->rect().world_rect(), game().soru_txt->object().parent()->rect().world_rect()),
+        0)
+        << "the notice covers the question";
 
     load(scenes::kQuizScene);
     engine().tap(answer(false));
