@@ -40,6 +40,7 @@ void size_texts(QuizStage& s, const Sizes& z) {
   }
   for (auto* j : s.jokers) stage::set_text_size(j->label, z.joker, L::kMinText);
   stage::set_text_size(*s.winnings, z.winnings, L::kMinText);
+  s.winnings->set_bold(true);
   for (auto* l : s.ladder_amounts) stage::set_text_size(*l, z.ladder, L::kMinText);
   for (auto* l : s.ladder_numbers) stage::set_text_size(*l, z.ladder * 0.9f, L::kMinText);
 }
@@ -59,6 +60,8 @@ void place_jokers(QuizStage& s, Rect row) {
   // ÇEKİL stands apart: a slip from SEYİRCİ must not end the game.
   const auto cells =
       L::columns(row, kGap, {{kTouch, 1}, {kTouch, 1}, {kTouch, 1}, {8, 0, 8}, {kTouch, 1}});
+  // Narrow jokers have their words in regular letters: a word is never broken inside itself.
+  for (auto* j : s.jokers) j->label.set_bold(cells[0].w >= 76);
   stage::place_button(*s.jokers[0], cells[0]);
   stage::place_button(*s.jokers[1], cells[1]);
   stage::place_button(*s.jokers[2], cells[2]);
@@ -209,13 +212,27 @@ void place_panel(PanelRows& p, const Viewport& v, const Sizes& z, Rect options, 
   }
 }
 
+// The audience bars stand at least this tall, so that their heights compare at a glance.
+constexpr float kBarMin = 56;
+
+float bar_share_h(const Sizes& z) {
+  return line_h(std::max(12.0f, 14 * z.u));
+}
+float bar_letter_h(const Sizes& z) {
+  return line_h(16 * z.u);
+}
+// The bars' row of the audience panel: each bar's share above it and its letter below.
+float bars_min(const Sizes& z) {
+  return bar_share_h(z) + kBarMin + bar_letter_h(z) + 2 * 4;
+}
+
 void place_bars(QuizStage& s, const Sizes& z) {
   if (s.bars == nullptr) return;
   const Rect area = L::canvas_rect(*s.bars);
   const auto cols = L::columns(area, kGap * 2, std::vector<Span>(s.bar_columns.size(), {0, 1}));
   for (std::size_t i = 0; i < s.bar_columns.size(); ++i) {
-    const float share = line_h(std::max(12.0f, 14 * z.u)), letter = line_h(16 * z.u);
-    const auto parts = L::rows(cols[i], 4, {{share, 0}, {20, 1}, {letter, 0}});
+    const float share = bar_share_h(z), letter = bar_letter_h(z);
+    const auto parts = L::rows(cols[i], 4, {{share, 0}, {kBarMin, 1}, {letter, 0}});
     for (std::size_t k = 0; k < 3; ++k) L::place(*s.bar_columns[i][k], parts[k]);
     if (auto l = s.bar_columns[i][0]->get<host::Label>()) {
       stage::set_text_size(*l, 14 * z.u, L::kMinText);
@@ -248,7 +265,12 @@ void place_common(QuizStage& s, const Viewport& v, const Sizes& z, Rect options,
     const Rect sp = L::canvas_rect(*s.speaker);
     top = std::max(top, sp.y + sp.h + kGap);
   }
-  for (auto& p : s.panels) place_panel(p, v, z, options, m, top);
+  for (auto& p : s.panels) {
+    for (auto& row : p.rows) {
+      if (row.object == s.bars) row.min_dp = bars_min(z);
+    }
+    place_panel(p, v, z, options, m, top);
+  }
   place_bars(s, z);
   if (s.pause != nullptr) {
     stage::place_pause({*s.pause, *s.pause_title, *s.pause_text}, v);
@@ -338,7 +360,9 @@ void sideways_low(QuizStage& s, const Viewport& v) {
   stage::place(*s.question, rows[0]);
   place_options(s, rows[1], true, kGap, 10);  // every dp of width for the options' text
   // The ladder strip left of the jokers: ÇEKİL at the other end has only text beside it.
-  const auto bottom = L::columns(rows[3], kGap, {{64, 0.4f, 120}, {4 * 60 + 40, 1.4f}, {101, 1}});
+  const auto bottom = L::columns(rows[3], kGap, {{56, 0.4f, 120}, {4 * 60 + 40, 1.4f}, {100, 1}});
+  // Too narrow for its words in bold: in regular letters, a word is never broken inside itself.
+  if (bottom[2].w < 112) s.winnings->set_bold(false);
   s.ladder->show_strip(bottom[0], area);
   place_jokers(s, bottom[1]);
   L::place(s.winnings->object(), bottom[2]);

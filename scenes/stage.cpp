@@ -189,7 +189,7 @@ OptionBox text_button(host::Scene& scene, host::Object& parent, std::string name
   button.target_image = host::ref_to(image);
   auto& label = text_line(scene, box, "Metin", caption, 22);
   label.set_bold(true);
-  label.object().rect().set_anchors({{0, 0}, {1, 1}, 4, 2, 4, 2});
+  label.object().rect().set_anchors({{0, 0}, {1, 1}, 1, 2, 1, 2});  // a narrow joker's word fits
   if (!key.empty()) {
     auto& hint = label.object().add<KeyHint>();
     hint.caption = std::move(caption);

@@ -158,6 +158,7 @@ class ScreenLayout : public ::testing::Test {
       const std::string what = o->parent()->name() + "/" + o->name() + " \"" + label->text() + "\"";
       EXPECT_TRUE(fit.fits) << what << " does not fit " << r.w << "x" << r.h;
       EXPECT_GE(fit.size, 12) << what;
+      EXPECT_FALSE(fit.broke_word) << what << " breaks a word";
       const bool body = o->name() == "Metin" && (o->parent()->name() == "Soru" ||
                                                  o->parent()->parent()->name() == "Cevaplar");
       if (body) {
@@ -267,6 +268,10 @@ TEST_F(ScreenLayout, EveryStateOnEveryScreenKeepsThePhoneRules) {
     press("Escape");
     press("S");
     check("audience panel", panel(game().seyirci_panel));
+    // Each bar's well stands tall enough that the shares compare at a glance.
+    for (const auto& bar : game().barlar) {
+      EXPECT_GE(bar->object().parent()->rect().world_rect().h, 56 - 0.01f) << "a bar is a strip";
+    }
     press("Escape");
     press("K");
     check("walk-away panel", panel(game().cekiliyorum_pnl));
