@@ -1,5 +1,6 @@
 // The game in a browser: the scenes on the web front-end, and the read-only state the page's
 // tests query (window.yarisma.state(), only on a page opened with its test hooks).
+#include "ads/InterstitialReklam.h"
 #include "game/facts.h"
 #include "game/queries.h"
 #include "game/yonetici2.h"
@@ -39,6 +40,12 @@ std::string game_state(host::Engine& engine) {
             ",\"checking\":" + (s.checking ? "true" : "false") +
             ",\"ended\":" + (s.ended ? "true" : "false");
   }
+  // The adverts as the tests wait for them: the banner shown, the full-screen one arrived and
+  // not shown yet.
+  const auto& placement = InterstitialReklam::Instance;
+  const bool ready = placement && placement->interstitial && placement->interstitial->loaded();
+  json += std::string(",\"banner\":") + (engine.ads().visible_banner() ? "true" : "false") +
+          ",\"advertReady\":" + (ready ? "true" : "false");
   return json + '}';
 }
 

@@ -1,7 +1,6 @@
 // Whole games played by a finger on a phone-sized screen.
-import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { browserForFile, phone, open, until, tap, answer, button, state } from './harness.mjs';
+import { test, browserForFile, phone, open, until, tap, answer, button, state } from './harness.mjs';
 
 const run = browserForFile();
 
@@ -197,7 +196,7 @@ test('sound starts with the first touch: the clips are made then, and a wrong an
 test('an advert between moves covers the game, pauses it, and closes by its X', async () => {
   const context = await phone(run.browser);
   const page = await open(context, run.url);
-  await page.waitForTimeout(2500);  // the house interstitial has arrived
+  await until(page, 'the house advert arrived', (s) => s.game.advertReady);
   await tap(page, 'YariJokeri');  // a joker is a break the game shows an advert in
   const covered = await until(page, 'the advert', (s) => button(s, 'ReklamKapat') !== undefined);
   assert.deepEqual(covered.page.buttons.map((b) => b.name), ['ReklamKapat']);

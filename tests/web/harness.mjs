@@ -4,8 +4,9 @@
 //
 // Nothing a test starts outlives it: contexts (with their pages) and servers are closed after
 // each test, passed or failed, and the browser after the file. Every wait is for a state, with
-// a limit, and a wait that runs out says which state never came.
-import { before, after, afterEach } from 'node:test';
+// a limit, and a wait that runs out says which state never came. Tests come from `test` here,
+// node:test's with a limit per test (Node's --test-timeout limits a whole file, not a test).
+import { before, after, afterEach, test as nodeTest } from 'node:test';
 import { chromium } from 'playwright-core';
 import { existsSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -23,6 +24,13 @@ export const SIDEWAYS = { width: 915, height: 412 };
 // How long a state may take to come: generous for a busy two-core machine, short enough that
 // a state that never comes fails the test well within a minute.
 export const LIMIT = 30000;
+// How long one test may take in all: a whole game on a loaded two-core machine takes under one.
+export const TEST_LIMIT = Number(process.env.YARISMA_WEB_TEST_LIMIT || 120) * 1000;
+
+export function test(name, options, fn) {
+  if (typeof options === 'function') [options, fn] = [{}, options];
+  return nodeTest(name, { timeout: TEST_LIMIT, ...options }, fn);
+}
 
 export async function start() {
   if (!existsSync(join(site, 'index.html'))) {

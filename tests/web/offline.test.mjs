@@ -1,11 +1,10 @@
 // After one visit the app is on the phone: it starts and plays with no network at all.
-import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { appendFileSync, cpSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { execFileSync } from 'node:child_process';
-import { browserForFile, phone, open, firstFrame, until, answer, within, site, root, LIMIT }
+import { test, browserForFile, phone, open, firstFrame, until, answer, within, site, root, LIMIT }
   from './harness.mjs';
 
 const run = browserForFile();

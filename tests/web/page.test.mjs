@@ -1,21 +1,21 @@
 // The page itself: it loads cleanly from its own origin, installs as an app, and upper-cases
 // by the browser's rules exactly as the desktop does by ICU's.
-import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { browserForFile, phone, open, until, root } from './harness.mjs';
+import { test, browserForFile, phone, open, until, root } from './harness.mjs';
 
 const run = browserForFile();
 
 test('the page loads and draws the quiz with no console error and nothing from elsewhere', async () => {
   const context = await phone(run.browser);
   const page = await open(context, run.url);
-  const s = await until(page, 'the house banner', () => true);
+  const s = await until(page, 'the quiz', () => true);
   assert.equal(s.game.level, 1);
   assert.ok(s.game.question.length > 0);
   assert.equal(s.game.options.length, 4);
-  await page.waitForTimeout(2000);  // the house advert arrives after a moment
+  // The house adverts arrive a moment later; they too load nothing from elsewhere.
+  await until(page, 'the house banner and advert', (st) => st.game.banner && st.game.advertReady);
   assert.deepEqual(page.problems, []);
   await context.close();
 });

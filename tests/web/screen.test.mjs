@@ -1,7 +1,6 @@
 // The screen as a phone shows it: hidden and back, held sideways, and read by a screen reader.
-import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { browserForFile, phone, open, until, state, answer, SIDEWAYS, PHONE } from './harness.mjs';
+import { test, browserForFile, phone, open, until, state, answer, SIDEWAYS, PHONE } from './harness.mjs';
 
 const run = browserForFile();
 
