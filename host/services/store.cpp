@@ -304,7 +304,9 @@ Store::Aside FileStore::set_aside(std::string_view name) {
   const std::string file = path(name);
   std::string why = "every name for it is taken";
   for (int n = 0; n < kAsideNames; ++n) {
-    const std::string aside = file + ".bad" + (n == 0 ? "" : "." + std::to_string(n));
+    // Appended, not added: GCC 12 at -O2 warns falsely (-Wrestrict) on "." + std::string.
+    std::string aside = file + ".bad";
+    if (n > 0) aside.append(".").append(std::to_string(n));
     if (calls_.rename_new(file, aside) == 0) {
       if (const int dir = calls_.open(folder_, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0); dir >= 0) {
         calls_.fsync(dir);
