@@ -65,9 +65,13 @@ check "at most 2 MiB ($((size / 1024)) KiB)" at_most_2mib
 no_keys() { ! git ls-files | grep -E '\.(jks|keystore|p12|pk8)$'; }
 check "no signing key in the repository" no_keys
 
-# The code through the disassembler and back: the second disassembly reads as the first.
+# The package through apktool both ways, and its code through the disassembler and back: the
+# second disassembly reads as the first.
 round_trip() {
-  dexdump "$work/apk/classes.dex" >/dev/null &&
+  mkdir -p "$work/framework" && cp /usr/share/android-framework-res/framework-res.apk "$work/framework/1.apk" &&
+    apktool --quiet d -p "$work/framework" -o "$work/decoded" "$apk" &&
+    apktool --quiet b -p "$work/framework" -o "$work/rebuilt.apk" "$work/decoded" &&
+    dexdump "$work/apk/classes.dex" >/dev/null &&
     baksmali d "$work/apk/classes.dex" -o "$work/smali1" &&
     smali a "$work/smali1" -o "$work/again.dex" &&
     baksmali d "$work/again.dex" -o "$work/smali2" &&
@@ -76,7 +80,7 @@ round_trip() {
       [ -f "$work/smali1/io/github/yarisma/$(basename "$f")" ] || { echo "missing $f"; return 1; }
     done
 }
-check "classes.dex through baksmali and smali and back" round_trip
+check "the package through apktool and back, classes.dex through baksmali and smali and back" round_trip
 
 # Every platform method the smali calls or overrides, as written in it, is in the table of
 # docs/ANDROID.md that was checked against Android's reference.
