@@ -246,8 +246,9 @@ void tap_key(host::Engine& engine, std::string_view key) {
   if (auto b = host::button_for_key(engine, key)) engine.tap(b);
 }
 
-// The scene as a player leaves it: "question" (the third question, its 45 s countdown running,
-// once the title's pulse after the last answer is over), "panel" (audience joker open), "loss"
+// The scene as a player leaves it: "first" (the first question, its 15 s countdown running,
+// once the title's opening beats are over), "question" (the third question, its 45 s countdown
+// running, once the title's pulse after the last answer is over), "panel" (audience joker open), "loss"
 // (the panel after the countdown ran out), each once its sound has ended. Then says "ready" and
 // plays on as the game does.
 int child(const std::string& mode) {
@@ -263,6 +264,16 @@ int child(const std::string& mode) {
       0, [sound] { sound->open(); }, 0.5);
   auto& game = *engine.find("Yonetici")->get<yonetici2>();
   if (mode == "panel") tap_key(engine, "S");
+  auto pulsing = [&engine] {
+    bool any = false;
+    engine.for_each_shown([&](host::Object& o) {
+      if (auto a = o.get<host::Animator>(); a && !a->resting()) any = true;
+    });
+    return any;
+  };
+  if (mode == "first") {
+    while (pulsing()) frontend.run(0, {}, 0.2);
+  }
   if (mode == "question") {
     while (game.hangi < 3) {
       for (const auto& b : game.cevap_buttonlari) {
@@ -271,13 +282,6 @@ int child(const std::string& mode) {
       const int level = game.hangi;
       while (game.hangi == level || engine.routine_count() > 0) frontend.run(0, {}, 0.2);
     }
-    auto pulsing = [&engine] {
-      bool any = false;
-      engine.for_each_shown([&](host::Object& o) {
-        if (auto a = o.get<host::Animator>(); a && !a->resting()) any = true;
-      });
-      return any;
-    };
     while (pulsing()) frontend.run(0, {}, 0.2);
   }
   if (mode == "loss") {
@@ -414,14 +418,19 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 3; ++i) {
       idle[i] = sample(spawn({self, "--child", modes[i]}, true), seconds, true, 0.5);
     }
+    // The first question's countdown has some 8 s left once the title rests and its sound ends.
+    const Idle first = sample(spawn({self, "--child", "first"}, true), std::min(seconds, 5.0), true, 0.5);
     row("idle CPU, waiting-loop floor", waiting.cpu_percent, "%", -1, kNoGoal, false);
     row("idle CPU, 60 Hz text floor", redraw.cpu_percent, "%", -1, kNoGoal, false);
+    row("idle CPU, question 1 (15 s countdown)", first.cpu_percent, "%", redraw.cpu_percent, 0.3,
+        true);
     row("idle CPU, question 3 (45 s countdown)", idle[0].cpu_percent, "%", redraw.cpu_percent, 0.3,
         true);
     row("idle CPU, audience panel", idle[1].cpu_percent, "%", waiting.cpu_percent, 0.5, false);
     row("idle CPU, loss panel", idle[2].cpu_percent, "%", waiting.cpu_percent, 0.5, false);
     row("wake-ups, waiting-loop floor", waiting.wakeups, "/s", -1, kNoGoal, false);
-    row("wake-ups, question", idle[0].wakeups, "/s", -1, kNoGoal, false);
+    row("wake-ups, question 1", first.wakeups, "/s", -1, kNoGoal, false);
+    row("wake-ups, question 3", idle[0].wakeups, "/s", -1, kNoGoal, false);
     row("wake-ups, audience panel", idle[1].wakeups, "/s", waiting.wakeups, 2, false);
     row("wake-ups, loss panel", idle[2].wakeups, "/s", waiting.wakeups, 2, false);
 

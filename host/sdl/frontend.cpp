@@ -38,7 +38,7 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kLongestWait = 3600;  // SDL's timeout is an int of milliseconds
-constexpr double kRestAfter = 0.25;    // a wait this long lets the sound device rest
+constexpr double kRestAfter = 0.25;    // a wait this long ends when the sound does, to rest it
 constexpr double kQuitLook = 1;        // sleeping on our own, a quit signal is seen this soon
 constexpr double kForever = std::numeric_limits<double>::infinity();
 constexpr SDL_FingerID kMouse = -1;  // the mouse among the fingers
@@ -423,9 +423,11 @@ double Frontend::wait_for_next_frame(double after_seconds, double at_most) {
     // Whole milliseconds, rounded up: waking a little late finds the work due, a little early
     // would wake twice.
     double left = std::min(wanted - waited, kLongestWait);
+    // A silent device still wakes its thread for every buffer: it rests whenever nothing plays,
+    // however short the wait (a countdown's frames come every few milliseconds).
+    auto& audio = impl.engine.audio();
+    audio.rest();
     if (left > kRestAfter) {
-      auto& audio = impl.engine.audio();
-      audio.rest();
       // Back once it is over, to let it rest.
       if (const float sounding = audio.sounding_for(); sounding > 0) {
         left = std::min(left, static_cast<double>(sounding) + 0.02);
