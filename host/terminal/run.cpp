@@ -127,6 +127,7 @@ class Loop {
       }
       if (key->kind == KeyPress::Kind::Resize) {
         stale_ = true;
+        session_.forget_shown();
         return;
       }
       press(*key);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <vector>
 #include <stdexcept>
 
 #include "host/terminal/palette.h"
@@ -108,13 +109,20 @@ struct Session::Impl {
   Curses curses;  // after the locale: curses takes the encoding at start
   Palette palette;
   std::map<std::pair<int, int>, short> pairs;
+  // What the terminal shows, as last put: a cell the same as there is not put again, so a frame
+  // costs what changed in it, not the whole screen's conversion to curses cells.
+  std::vector<Cell> shown;
+  int shown_cols = 0, shown_rows = 0;
 
   // A colour pair for the two terminal colours; pairs are handed out as cells need them.
   short pair_for(int fg, int bg) {
     const auto key = std::make_pair(fg, bg);
     if (auto it = pairs.find(key); it != pairs.end()) return it->second;
     const int limit = std::min(COLOR_PAIRS, 32767) - 1;
-    if (static_cast<int>(pairs.size()) >= limit) pairs.clear();  // redefined as this frame goes
+    if (static_cast<int>(pairs.size()) >= limit) {
+      pairs.clear();  // redefined as this frame goes
+      shown.clear();  // cells put before may change colour: put every one again next frame
+    }
     const auto pair = static_cast<short>(pairs.size() + 1);
     init_pair(pair, static_cast<short>(fg), static_cast<short>(bg));
     pairs.emplace(key, pair);
@@ -161,15 +169,36 @@ int Session::rows() const {
   return getmaxy(stdscr);
 }
 
+void Session::forget_shown() {
+  impl_->shown.clear();
+}
+
 void Session::show(const Screen& screen) {
   const int rows = std::min(screen.rows(), this->rows());
   const int cols = std::min(screen.cols(), this->cols());
+  auto& shown = impl_->shown;
+  const std::size_t cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+  if (impl_->shown_cols != cols || impl_->shown_rows != rows || shown.size() != cells) {
+    shown.assign(cells, Cell{"\n"});  // matches no cell: all are put
+    impl_->shown_cols = cols;
+    impl_->shown_rows = rows;
+  }
+  bool changed = false;
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols; ++c) {
       const Cell& cell = screen.at(c, r);
+      Cell& was = shown[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) +
+                        static_cast<std::size_t>(c)];
+      if (cell.glyph == was.glyph && cell.fg == was.fg && cell.bg == was.bg &&
+          cell.bold == was.bold) {
+        continue;
+      }
+      was = cell;
+      changed = true;
       if (!cell.glyph.empty()) impl_->put(c, r, cell);  // empty: the right half of a wide letter
     }
   }
+  if (!changed) return;
   wnoutrefresh(stdscr);
   doupdate();
 }
