@@ -84,11 +84,11 @@ class FileCalls {
   static FileCalls& system();
 };
 
-// One file per document in a folder, made on the first write if it is missing. A write goes to
-// a temporary file of its own in the same folder (created anew, never through a link), is
-// flushed to the disk, then renamed over the old file. hold() takes a lock on name.lock,
-// waiting a few seconds at most for another game to let it go.
-// Anything but a regular file of at most kMaxBytes (a link, a pipe, a device) is damaged.
+// One file per document in a folder, made when a document is first held or written. A write
+// goes to a temporary file of its own in the same folder (created anew, never through a link),
+// is flushed to the disk, then renamed over the old file. hold() takes a lock on name.lock,
+// waiting a few seconds at most for another game to let it go. Anything but a regular file of
+// at most kMaxBytes (a link, a pipe, a device) is damaged.
 class FileStore final : public Store {
  public:
   // The log (and the calls) must outlive this.
