@@ -29,7 +29,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Bavulunu hazırlamayı yolculuk sabahına bırakan biri için “Yumurta kapıya dayanınca harekete geçer” denir. Bu kişi ne zaman harekete geçer?", "Son anda", "Çok erken", "Herkesten önce", "Hiçbir zaman", "Son anda"},
     {"Lekeyi çıkarmak için ovalarken gömleği delen biri için hangi söz uygun düşer?", "Ağlamayan çocuğa meme vermezler", "Göz görmeyince gönül katlanır", "Kaş yapayım derken göz çıkarmak", "İşten artmaz, dişten artar", "Kaş yapayım derken göz çıkarmak"},
     {"Pazara ayırdığı paranın yetmediğini tezgahın önünde anlayan biri hangi atasözünü hatırlar?", "Evdeki hesap çarşıya uymaz", "Komşu komşunun külüne muhtaçtır", "İt ürür, kervan yürür", "Balık baştan kokar", "Evdeki hesap çarşıya uymaz"},
-    {"Mantı bekleyen misafire makarna çıkınca ev sahibi güler: “Misafir umduğunu değil, ... yer.” Boşluğa ne gelir?", "istediğini", "bulduğunu", "getirdiğini", "sevdiğini", "bulduğunu"},
+    {"Mantı bekleyen misafire makarna çıkınca ev sahibi güler: “Misafir umduğunu değil, ... yer.” Boşluğa ne gelir?", "istediğini", "bulduğunu", "getirdiğini", "koyduğunu", "bulduğunu"},
     {"Tezgahtaki ciğere bir türlü uzanamayan kedi, atasözüne göre o ciğer için ne der?", "Lezzetli", "Pahalı", "Bayat", "Murdar", "Murdar"},
     {"“Tavşan dağa küsmüş, ...” atasözünün devamı nasıldır?", "dağ da ona küsmüş", "dağ çok üzülmüş", "dağın haberi olmamış", "dağ özür dilemiş", "dağın haberi olmamış"},
     {"Her şeye öfkelenen birine hatırlatılan atasözüne göre keskin sirke en çok neye zarar verir?", "Kendi küpüne", "Salataya", "Komşusuna", "Aşçıya", "Kendi küpüne"},

@@ -14,7 +14,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Dişlerimizi dıştan kaplayan, vücudumuzun en sert dokusuna ne ad verilir?", "Mine", "Kök", "Sinir", "Diş eti", "Mine"},
     {"Ekvator çizgisi hangi kıtadan geçmez?", "Afrika", "Güney Amerika", "Asya", "Avrupa", "Avrupa"},
     {"İnsan vücudundaki en büyük iç organ hangisidir?", "Kalp", "Karaciğer", "Mide", "Pankreas", "Karaciğer"},
-    {"Dünyanın en büyük okyanusu hangisidir?", "Büyük Okyanus", "Atlas Okyanusu", "Hint Okyanusu", "Arktik Okyanusu", "Büyük Okyanus"},
+    {"Dünyanın en büyük okyanusu hangisidir?", "Pasifik Okyanusu", "Atlas Okyanusu", "Hint Okyanusu", "Arktik Okyanusu", "Pasifik Okyanusu"},
     {"Bir haftada toplam kaç saat vardır?", "144", "156", "172", "168", "168"},
     {"Elinde mendil ve sopayla, tek başına hikaye anlatan geleneksel sanatçıya ne ad verilir?", "Ozan", "Hokkabaz", "Meddah", "Cambaz", "Meddah"},
     {"Maraton koşusunun resmi mesafesi yaklaşık kaç kilometredir?", "21", "30", "50", "42", "42"},

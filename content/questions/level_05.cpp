@@ -5,7 +5,7 @@ namespace {
 // clang-format off
 constexpr QuestionRecord kRecords[] = {
     {"Hentbolda bir takım sahada kaleciyle birlikte kaç oyuncuyla yer alır?", "6", "7", "8", "9", "7"},
-    {"“Hünkar beğendi” yemeğinde et hangi pürenin üzerinde servis edilir?", "Patlıcan püresi", "Patates püresi", "Nohut püresi", "Kabak püresi", "Patlıcan püresi"},
+    {"“Hünkarbeğendi” yemeğinde et hangi pürenin üzerinde servis edilir?", "Patlıcan püresi", "Patates püresi", "Nohut püresi", "Kabak püresi", "Patlıcan püresi"},
     {"Olimpiyat bayrağındaki beş halkanın renkleri arasında hangisi yoktur?", "Mavi", "Siyah", "Mor", "Yeşil", "Mor"},
     {"Standart bir piyanoda toplam kaç tuş bulunur?", "66", "76", "88", "96", "88"},
     {"Orkestranın yaylı çalgılar grubunda en büyük ve en kalın sesli çalgı hangisidir?", "Viyola", "Çello", "Keman", "Kontrbas", "Kontrbas"},

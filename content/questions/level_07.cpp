@@ -7,7 +7,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Hangisi denize kıyısı olmayan bir Güney Amerika ülkesidir?", "Bolivya", "Şili", "Peru", "Ekvador", "Bolivya"},
     {"Afrika’nın en yüksek dağı olan Kilimanjaro hangi ülkenin topraklarındadır?", "Kenya", "Etiyopya", "Tanzanya", "Uganda", "Tanzanya"},
     {"Dünyanın en derin gölü hangisidir?", "Tanganika Gölü", "Baykal Gölü", "Hazar Denizi", "Victoria Gölü", "Baykal Gölü"},
-    {"Avrupa'nın en uzun nehri hangisidir?", "Volga", "Tuna", "Ren", "Dinyeper", "Volga"},
+    {"Avrupa’nın en uzun nehri hangisidir?", "Volga", "Tuna", "Ren", "Dinyeper", "Volga"},
     {"Dünyanın en yüksek şelalesi olan Angel Şelalesi hangi ülkededir?", "Brezilya", "Kolombiya", "Peru", "Venezuela", "Venezuela"},
     {"Elektromanyetik indüksiyonu 1831’de keşfeden İngiliz bilim insanı kimdir?", "Humphry Davy", "James Joule", "Michael Faraday", "Joseph Priestley", "Michael Faraday"},
     {"Kıyıları karadaki en alçak noktayı oluşturan, suyu çok tuzlu göl hangisidir?", "Lut Gölü", "Tuz Gölü", "Aral Gölü", "Van Gölü", "Lut Gölü"},

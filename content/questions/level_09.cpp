@@ -14,7 +14,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Birinci Dünya Savaşı’ndan sonra Macaristan ile imzalanan barış antlaşması hangisidir?", "Saint-Germain Antlaşması", "Neuilly Antlaşması", "Trianon Antlaşması", "Sevr Antlaşması", "Trianon Antlaşması"},
     {"Altını bile çözebilen “kral suyu” hangi iki asidin karışımıdır?", "Sülfürik ve nitrik asit", "Nitrik ve hidroklorik asit", "Sülfürik ve fosforik asit", "Hidroklorik ve asetik asit", "Nitrik ve hidroklorik asit"},
     {"Yüzeyden yansıyan ışığın tamamen kutuplandığı geliş açısı hangi fizikçinin adıyla anılır?", "Brewster", "Fresnel", "Malus", "Rayleigh", "Brewster"},
-    {"Beethoven'ın 9. Senfonisi’nde koroyla söylenen “Neşeye Övgü” hangi şairin şiiridir?", "Goethe", "Heine", "Schiller", "Hölderlin", "Schiller"},
+    {"Beethoven’ın 9. Senfonisi’nde koroyla söylenen “Neşeye Övgü” hangi şairin şiiridir?", "Goethe", "Heine", "Schiller", "Hölderlin", "Schiller"},
     {"Sokrates’in son gününü ve baldıran zehrini içerek ölümünü anlatan Platon diyaloğu hangisidir?", "Şölen", "Phaidon", "Devlet", "Menon", "Phaidon"},
     {"Churchill, Roosevelt ve Stalin’in ilk kez bir araya geldiği 1943 konferansı hangi şehirde yapıldı?", "Kahire", "Yalta", "Potsdam", "Tahran", "Tahran"},
     {"Van Gogh’un “Yıldızlı Gece” tablosu bugün hangi şehirdeki bir müzede sergilenmektedir?", "Amsterdam", "Paris", "New York", "Londra", "New York"},

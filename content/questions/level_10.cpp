@@ -10,7 +10,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Batlamyus’un gökbilim üzerine yazdığı ve Arapça adıyla tanınan büyük eseri hangisidir?", "Organon", "Elementler", "Sphaerica", "Almagest", "Almagest"},
     {"Ay’ın Dünya’dan görünmeyen arka yüzünü 1959’da ilk kez fotoğraflayan uzay aracı hangisidir?", "Sputnik 2", "Vostok 1", "Luna 3", "Voshod 2", "Luna 3"},
     {"İlk pulsarı 1967’de Cambridge’de doktora öğrencisiyken fark eden gökbilimci kimdir?", "Margaret Burbidge", "Jocelyn Bell Burnell", "Carolyn Shoemaker", "Nancy Grace Roman", "Jocelyn Bell Burnell"},
-    {"Dostoyevski’nin “Karamazov Kardeşler” romanında baba Fyodor Karamazov’u gerçekte kim öldürür?", "Dmitri Karamazov", "Pavel Smerdyakov", "İvan Karamazov", "Alyoşa Karamazov", "Pavel Smerdyakov"},
+    {"Dostoyevski’nin “Karamazov Kardeşler” romanında baba Fyodor Karamazov’u gerçekte kim öldürür?", "Dmitri Karamazov", "Pavel Smerdyakov", "İvan Karamazov", "Grigori Kutuzov", "Pavel Smerdyakov"},
     {"Fizik dalında Nobel Ödülü’nü iki kez alan tek kişi kimdir?", "Marie Curie", "Max Planck", "Frederick Sanger", "John Bardeen", "John Bardeen"},
     {"1846’da Boston’da eterle anesteziyi halka açık biçimde ilk kez uygulayan diş hekimi kimdir?", "Horace Wells", "Crawford Long", "William Morton", "James Simpson", "William Morton"},
     {"Pozitronu 1932’de kozmik ışınları incelerken bulan Amerikalı fizikçi kimdir?", "Robert Millikan", "Carl Anderson", "Arthur Compton", "Ernest Lawrence", "Carl Anderson"},

@@ -13,7 +13,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Almanya’nın milli marşının melodisi, 1797’de hangi bestecinin Avusturya imparatoru için yazdığı bir esere dayanır?", "Ludwig van Beethoven", "Joseph Haydn", "Johannes Brahms", "Wolfgang Amadeus Mozart", "Joseph Haydn"},
     {"Mahler’in “Dünyanın Şarkısı” adlı yapıtının sözleri hangi dilde yazılmış şiirlere dayanır?", "Japonca", "Farsça", "Çince", "Sanskritçe", "Çince"},
     {"Macellan’ın başlattığı seferde dünyanın çevresini dolaşan Victoria gemisini 1522’de İspanya’ya geri getiren kaptan kimdir?", "Juan Sebastian Elcano", "Amerigo Vespucci", "Francisco Pizarro", "Vasco Nunez de Balboa", "Juan Sebastian Elcano"},
-    {"Hangisi adını İsveç’teki Ytterby köyünden alan elementlerden biri değildir?", "İterbiyum", "Holmiyum", "Terbiyum", "Erbiyum", "Holmiyum"},
+    {"Hangisi adını İsveç’teki Ytterby köyünden alan elementlerden biridir?", "Holmiyum", "Terbiyum", "Tulyum", "Skandiyum", "Terbiyum"},
     {"Bach’ın 1721’de “Brandenburg Konçertoları”nı adadığı soylu kimdir?", "Anhaltlı Leopold", "Friedrich August", "Friedrich Wilhelm", "Christian Ludwig", "Christian Ludwig"},
     {"ABO kan gruplarını 1901’de keşfeden bilim insanı kimdir?", "Paul Ehrlich", "Emil von Behring", "Karl Landsteiner", "Camillo Golgi", "Karl Landsteiner"},
     {"1901’de verilen ilk Nobel Edebiyat Ödülü’nü hangi yazar kazandı?", "Lev Tolstoy", "Sully Prudhomme", "Rudyard Kipling", "Henrik Ibsen", "Sully Prudhomme"},

@@ -63,23 +63,18 @@ std::u32string folded(std::string_view s) {
   return t;
 }
 
-// What a question asks, as a set of words: Turkish lower case without punctuation, the suffix
-// after an apostrophe dropped, and without the words nearly every question uses.
-std::set<std::u32string> asked_words(std::string_view question) {
-  static const std::set<std::u32string> common{
-      U"hangi", U"hangisi",   U"hangisidir", U"kim", U"kimdir", U"kimin",   U"ne",
-      U"nedir", U"neresidir", U"nerede",     U"kaç", U"kaçtır", U"kaçıncı", U"en",
-      U"bir",   U"ve",        U"ile",        U"da",  U"de",     U"mi",      U"için",
-      U"olan",  U"olarak",    U"gibi",       U"bu",  U"o",      U"adlı",    U"ünlü"};
+// The words of a text in order: Turkish lower case without punctuation, the suffix after an
+// apostrophe dropped.
+std::vector<std::u32string> word_list(std::string_view text) {
   static const std::u32string letters = U"abcdefghijklmnopqrstuvwxyzçğıöşü0123456789";
-  std::set<std::u32string> words;
+  std::vector<std::u32string> words;
   std::u32string word;
   bool in_suffix = false;
   auto end_word = [&] {
-    if (!word.empty() && !common.contains(word)) words.insert(word);
+    if (!word.empty()) words.push_back(word);
     word.clear();
   };
-  for (char32_t c : folded(question)) {
+  for (char32_t c : folded(text)) {
     if (c == U'\'' || c == U'’') {
       end_word();
       in_suffix = true;
@@ -92,6 +87,26 @@ std::set<std::u32string> asked_words(std::string_view question) {
   }
   end_word();
   return words;
+}
+
+// What a question asks: its words without the ones nearly every question uses.
+std::set<std::u32string> asked_words(std::string_view question) {
+  static const std::set<std::u32string> common{
+      U"hangi", U"hangisi",   U"hangisidir", U"kim", U"kimdir", U"kimin",   U"ne",
+      U"nedir", U"neresidir", U"nerede",     U"kaç", U"kaçtır", U"kaçıncı", U"en",
+      U"bir",   U"ve",        U"ile",        U"da",  U"de",     U"mi",      U"için",
+      U"olan",  U"olarak",    U"gibi",       U"bu",  U"o",      U"adlı",    U"ünlü"};
+  std::set<std::u32string> words;
+  for (auto& w : word_list(question)) {
+    if (!common.contains(w)) words.insert(std::move(w));
+  }
+  return words;
+}
+
+// Whether a question says an option's words, in order ("Botticelli’nin" says "Botticelli").
+bool names(std::string_view question, std::string_view option) {
+  const auto q = word_list(question), o = word_list(option);
+  return !o.empty() && std::search(q.begin(), q.end(), o.begin(), o.end()) != q.end();
 }
 
 double overlap(const std::set<std::u32string>& a, const std::set<std::u32string>& b) {
@@ -112,10 +127,13 @@ struct Asked {
 // questions whose words mostly coincide, or that overlap less but where one's answer is offered
 // as an option of the other. Questions built on one pattern ("Türkiye’nin en büyük gölü / adası")
 // overlap up to half their words, the repeat this guards against ("Karada / Günümüzde yaşayan en
-// büyük hayvan") shares three fifths.
+// büyük hayvan") shares three fifths. And one record gives another away when its question names
+// the other's answer and is about the same thing: the painter named in a question on his
+// painting's museum. One shared word is chance ("büyük", "bugün"); two are a subject.
 std::vector<std::string> repeats(const std::vector<Asked>& records) {
   constexpr double kNearRepeat = 0.55;
   constexpr double kAnswerOffered = 0.4;
+  constexpr std::size_t kSameSubject = 2;
   std::vector<std::set<std::u32string>> words;
   for (const auto& r : records) words.push_back(asked_words(r.question));
   std::vector<std::string> found;
@@ -128,7 +146,11 @@ std::vector<std::string> repeats(const std::vector<Asked>& records) {
       const bool offered =
           std::find(y.options.begin(), y.options.end(), x.answer) != y.options.end() ||
           std::find(x.options.begin(), x.options.end(), y.answer) != x.options.end();
-      if (shared >= kNearRepeat || (offered && shared >= kAnswerOffered)) {
+      const std::size_t common_words = static_cast<std::size_t>(std::count_if(
+          words[i].begin(), words[i].end(), [&](const auto& w) { return words[k].contains(w); }));
+      const bool gives_away = (names(x.question, y.answer) || names(y.question, x.answer)) &&
+                              common_words >= kSameSubject;
+      if (shared >= kNearRepeat || (offered && shared >= kAnswerOffered) || gives_away) {
         found.push_back("level " + std::to_string(x.level) + " “" + x.question + "” and level " +
                         std::to_string(y.level) + " “" + y.question + "”");
       }
@@ -146,6 +168,7 @@ std::vector<std::string> text_faults(std::string_view text, std::size_t min_len,
   if (!cps.empty() && (cps.front() == ' ' || cps.back() == ' '))
     faults.push_back("blank at an end");
   if (text.find("  ") != std::string_view::npos) faults.push_back("two blanks in a row");
+  if (text.find('\'') != std::string_view::npos) faults.push_back("straight apostrophe, not ’");
   if (std::any_of(cps.begin(), cps.end(), [](char32_t c) { return !in_repertoire(c); })) {
     faults.push_back("character outside the repertoire");
   }
@@ -153,6 +176,32 @@ std::vector<std::string> text_faults(std::string_view text, std::size_t min_len,
     faults.push_back("length " + std::to_string(cps.size()));
   }
   return faults;
+}
+
+// The longest piece of one word, four letters or more, that the three wrong options share and
+// the right one lacks ("İterbiyum, Terbiyum, Erbiyum" against "Holmiyum"): the answer is the odd
+// one out.
+std::u32string odd_one_out(const std::array<std::string, 4>& options, std::string_view answer) {
+  constexpr std::size_t kPiece = 4;
+  std::vector<std::u32string> wrong;
+  for (const auto& o : options) {
+    if (o != answer) wrong.push_back(folded(o));
+  }
+  const std::u32string right = folded(answer);
+  std::u32string longest;
+  if (wrong.size() != 3) return longest;
+  for (std::size_t i = 0; i + kPiece <= wrong[0].size(); ++i) {
+    for (std::size_t n = kPiece; i + n <= wrong[0].size(); ++n) {
+      const std::u32string piece = wrong[0].substr(i, n);
+      if (piece.find(U' ') != std::u32string::npos ||
+          wrong[1].find(piece) == std::u32string::npos ||
+          wrong[2].find(piece) == std::u32string::npos) {
+        break;
+      }
+      if (right.find(piece) == std::u32string::npos && n > longest.size()) longest = piece;
+    }
+  }
+  return longest;
 }
 
 TEST(BankTest, EveryRecordKeepsTheBankRules) {
@@ -198,6 +247,10 @@ TEST(BankTest, EveryRecordKeepsTheBankRules) {
         }
       }
       EXPECT_EQ(matches, 1) << where << ": the answer must equal exactly one option: " << answer;
+      EXPECT_TRUE(odd_one_out({*options[0], *options[1], *options[2], *options[3]}, answer).empty())
+          << where
+          << ": the wrong options share a piece of a word the answer lacks: " << *options[0]
+          << " / " << *options[1] << " / " << *options[2] << " / " << *options[3];
       const std::u32string q = decode(question);
       EXPECT_EQ(std::count(q.begin(), q.end(), U'“'), std::count(q.begin(), q.end(), U'”'))
           << where << ": unbalanced quotation marks";
@@ -296,6 +349,23 @@ TEST(BankTest, RepeatsAreToldFromQuestionsOfOnePattern) {
                            "TÜRKİYE'NİN EN BÜYÜK ADASI, hangisidir?",
                            {"Imroz", "Bozcaada", "Gökçeada", "Avşa"},
                            "Gökçeada"};
+  const Asked painter{7,
+                      "“Venüs’ün Doğuşu” tablosunun ressamı kimdir?",
+                      {"Rafael", "Botticelli", "Tiziano", "Caravaggio"},
+                      "Botticelli"};
+  const Asked museum{
+      8,
+      "Botticelli’nin “Venüs’ün Doğuşu” tablosu bugün hangi müzede sergilenmektedir?",
+      {"Louvre", "Prado", "Ermitaj", "Uffizi"},
+      "Uffizi"};
+  const Asked storm{6,
+                    "Jüpiter’deki Büyük Kırmızı Leke nedir?",
+                    {"Dev bir fırtına", "Bir yanardağ", "Bir çarpma krateri", "Donmuş bir deniz"},
+                    "Dev bir fırtına"};
+  const Asked planet{4,
+                     "Güneş Sistemi’nin en büyük gezegeni hangisidir?",
+                     {"Satürn", "Jüpiter", "Neptün", "Uranüs"},
+                     "Jüpiter"};
   struct Case {
     const char* what;
     std::vector<Asked> records;
@@ -310,8 +380,52 @@ TEST(BankTest, RepeatsAreToldFromQuestionsOfOnePattern) {
       {"half the words shared, no answer offered", {desert, ocean}, 0},
       {"an answer offered, a different thing asked", {land, trunk}, 0},
       {"one level never shows two of its records in a game", {land, sea_at_five}, 0},
+      {"a question names the answer of another on its subject", {painter, museum}, 1},
+      {"a question names the answer of another on something else", {storm, planet}, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(repeats(c.records).size(), c.repeats) << c.what;
+}
+
+TEST(BankTest, TheRightOptionIsNotTheOddOneOut) {
+  struct Case {
+    const char* what;
+    std::array<std::string, 4> options;
+    std::string answer;
+    std::u32string piece;
+  };
+  const std::vector<Case> cases{
+      {"three names built on one word",
+       {"İterbiyum", "Holmiyum", "Terbiyum", "Erbiyum"},
+       "Holmiyum",
+       U"erbiyum"},
+      {"three of one family, up to case",
+       {"Dmitri Karamazov", "Pavel Smerdyakov", "İVAN KARAMAZOV", "Alyoşa Karamazov"},
+       "Pavel Smerdyakov",
+       U"karamazov"},
+      {"all four share the piece",
+       {"Avogadro yasası", "Dulong-Petit yasası", "Raoult yasası", "Gay-Lussac yasası"},
+       "Dulong-Petit yasası",
+       U""},
+      {"one word the right one lacks",
+       {"Adriyatik Denizi", "Baltık Denizi", "Ege Denizi", "Karadeniz"},
+       "Karadeniz",
+       U"denizi"},
+      {"letters shared across a blank are no word",
+       {"Jan Gossaert", "Van Gogh", "Rembrandt", "Jan Goyen"},
+       "Rembrandt",
+       U""},
+      {"three letters are chance",
+       {"William McKinley", "Woodrow Wilson", "William Taft", "Theodore Roosevelt"},
+       "Theodore Roosevelt",
+       U""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(odd_one_out(c.options, c.answer), c.piece) << c.what;
+}
+
+TEST(BankTest, TheApostropheIsTypographic) {
+  const auto faults = text_faults("Kanada'nın başkenti neresidir?", 18, 171);
+  EXPECT_NE(std::find(faults.begin(), faults.end(), "straight apostrophe, not ’"), faults.end());
+  EXPECT_TRUE(text_faults("Kanada’nın başkenti neresidir?", 18, 171).empty());
 }
 
 }  // namespace
