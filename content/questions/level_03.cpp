@@ -4,7 +4,7 @@ namespace {
 
 // clang-format off
 constexpr QuestionRecord kRecords[] = {
-    {"Gökyüzündeki parlaklığıyla halk arasında “Çoban Yıldızı” diye anılan gezegen hangisidir?", "Venüs", "Mars", "Jüpiter", "Merkür", "Venüs"},
+    {"“Hünkarbeğendi” yemeğinde et hangi pürenin üzerinde servis edilir?", "Patlıcan püresi", "Patates püresi", "Nohut püresi", "Kabak püresi", "Patlıcan püresi"},
     {"En kalabalık ikinci ilimiz hangisidir?", "Ankara", "İzmir", "Bursa", "Antalya", "Ankara"},
     {"Yaz Olimpiyat Oyunları kaç yılda bir düzenlenir?", "2", "4", "5", "3", "4"},
     {"Yeşilçam’da “Sultan” lakabıyla anılan oyuncu kimdir?", "Hülya Koçyiğit", "Türkan Şoray", "Fatma Girik", "Filiz Akın", "Türkan Şoray"},
@@ -12,7 +12,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Denizde büyüyüp yumurtlamak için doğduğu nehre geri dönen balık hangisidir?", "Ton balığı", "Uskumru", "Somon", "Levrek", "Somon"},
     {"Hangisi bir baklagil değildir?", "Bulgur", "Nohut", "Mercimek", "Fasulye", "Bulgur"},
     {"Dişlerimizi dıştan kaplayan, vücudumuzun en sert dokusuna ne ad verilir?", "Mine", "Kök", "Sinir", "Diş eti", "Mine"},
-    {"Ekvator çizgisi hangi kıtadan geçmez?", "Afrika", "Güney Amerika", "Asya", "Avrupa", "Avrupa"},
+    {"Türkçede a, e, ı, i gibi kaç ünlü harf vardır?", "5", "6", "10", "8", "8"},
     {"İnsan vücudundaki en büyük iç organ hangisidir?", "Kalp", "Karaciğer", "Mide", "Pankreas", "Karaciğer"},
     {"Dünyanın en büyük okyanusu hangisidir?", "Pasifik Okyanusu", "Atlas Okyanusu", "Hint Okyanusu", "Arktik Okyanusu", "Pasifik Okyanusu"},
     {"Bir haftada toplam kaç saat vardır?", "144", "156", "172", "168", "168"},

@@ -25,7 +25,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Bir üçgenin üç iç açısının toplamı kaç derecedir?", "90", "270", "180", "360", "180"},
     {"Türkiye’nin en uzun kara sınırı hangi ülkeyledir?", "Suriye", "İran", "Irak", "Gürcistan", "Suriye"},
     {"Bir günde toplam kaç dakika vardır?", "1.200", "1.240", "1.440", "2.400", "1.440"},
-    {"Türkçede a, e, ı, i gibi kaç ünlü harf vardır?", "5", "6", "10", "8", "8"},
+    {"Ekvator çizgisi hangi kıtadan geçmez?", "Afrika", "Güney Amerika", "Asya", "Avrupa", "Avrupa"},
     {"Arıların bal peteğindeki gözler hangi geometrik şekle sahiptir?", "Üçgen", "Kare", "Altıgen", "Beşgen", "Altıgen"},
     {"Galatasaray, 2000 yılındaki UEFA Kupası finalinde hangi takımı yenerek kupayı kazandı?", "Leeds United", "Parma", "Real Madrid", "Arsenal", "Arsenal"},
     {"Evde harcanan elektrik faturada hangi birimle gösterilir?", "Metreküp", "Litre", "Kilogram", "Kilovatsaat", "Kilovatsaat"},

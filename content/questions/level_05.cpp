@@ -4,14 +4,14 @@ namespace {
 
 // clang-format off
 constexpr QuestionRecord kRecords[] = {
-    {"Hentbolda bir takım sahada kaleciyle birlikte kaç oyuncuyla yer alır?", "6", "7", "8", "9", "7"},
-    {"“Hünkarbeğendi” yemeğinde et hangi pürenin üzerinde servis edilir?", "Patlıcan püresi", "Patates püresi", "Nohut püresi", "Kabak püresi", "Patlıcan püresi"},
+    {"“Dört Mevsim” adlı ünlü keman konçertoları hangi besteciye aittir?", "Bach", "Vivaldi", "Handel", "Haydn", "Vivaldi"},
+    {"Gökyüzündeki parlaklığıyla halk arasında “Çoban Yıldızı” diye anılan gezegen hangisidir?", "Venüs", "Mars", "Jüpiter", "Merkür", "Venüs"},
     {"Olimpiyat bayrağındaki beş halkanın renkleri arasında hangisi yoktur?", "Mavi", "Siyah", "Mor", "Yeşil", "Mor"},
     {"Standart bir piyanoda toplam kaç tuş bulunur?", "66", "76", "88", "96", "88"},
     {"Orkestranın yaylı çalgılar grubunda en büyük ve en kalın sesli çalgı hangisidir?", "Viyola", "Çello", "Keman", "Kontrbas", "Kontrbas"},
     {"Kuduz aşısını geliştiren Fransız bilim insanı kimdir?", "Robert Koch", "Louis Pasteur", "Edward Jenner", "Joseph Lister", "Louis Pasteur"},
     {"Olimpik bir yüzme havuzunun uzunluğu kaç metredir?", "50", "25", "75", "100", "50"},
-    {"Bal arıları balı çiçeklerden topladıkları hangi maddeden üretir?", "Polen", "Reçine", "Propolis", "Nektar", "Nektar"},
+    {"Tuna Nehri hangi denize dökülür?", "Adriyatik Denizi", "Akdeniz", "Ege Denizi", "Karadeniz", "Karadeniz"},
     {"Avustralya’nın başkenti neresidir?", "Sidney", "Melbourne", "Canberra", "Perth", "Canberra"},
     {"Pişmaniye tatlısıyla ünlü ilimiz hangisidir?", "Bolu", "Kocaeli", "Sakarya", "Düzce", "Kocaeli"},
     {"Baharın gelişini müjdeleyen Hıdrellez hangi tarihte kutlanır?", "21 Mart", "23 Nisan", "19 Mayıs", "6 Mayıs", "6 Mayıs"},
