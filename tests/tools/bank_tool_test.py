@@ -119,21 +119,28 @@ class ExportTest(unittest.TestCase):
             self.assertEqual(run("export", sheet, key, "--old", "no-such-rev").returncode, 2)
 
     def test_changed_records_come_with_anchors_from_every_level(self):
-        # The revision before the bank's last change: the changes since are what a sheet holds.
-        last = subprocess.run(["git", "-C", str(ROOT), "rev-list", "-1", "HEAD", "--",
-                               "content/questions"], capture_output=True, text=True).stdout.strip()
-        if not last or subprocess.run(["git", "-C", str(ROOT), "cat-file", "-e", f"{last}^"],
-                                      capture_output=True).returncode:
-            self.skipTest("needs the revision before the bank's last change")
+        # The revision before the bank's last rewrite: what changed since is what a sheet holds.
+        # A change that only moves records between levels leaves nothing to rate, so look back.
+        revs = subprocess.run(["git", "-C", str(ROOT), "rev-list", "-20", "HEAD", "--",
+                               "content/questions"], capture_output=True, text=True).stdout.split()
         with tempfile.TemporaryDirectory() as d:
             sheet, key = Path(d) / "sheet.txt", Path(d) / "key.txt"
-            result = run("export", sheet, key, "--old", f"{last}^", "--changed", "--anchors", 24)
-            self.assertEqual(result.returncode, 0, result.stderr)
-            rows = [line.split() for line in key.read_text(encoding="utf-8").splitlines()
-                    if not line.startswith("#")]
-            changed = [r for r in rows if r[2] == "-"]
+            changed = []
+            for rev in revs:
+                if subprocess.run(["git", "-C", str(ROOT), "cat-file", "-e", f"{rev}^"],
+                                  capture_output=True).returncode:
+                    break
+                result = run("export", sheet, key, "--old", f"{rev}^", "--changed", "--anchors",
+                             24)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                rows = [line.split() for line in key.read_text(encoding="utf-8").splitlines()
+                        if not line.startswith("#")]
+                changed = [r for r in rows if r[2] == "-"]
+                if changed:
+                    break
+            if not changed:
+                self.skipTest("needs the revision before a rewrite of the bank")
             anchors = [r for r in rows if r[2] != "-"]
-            self.assertGreater(len(changed), 0)
             self.assertTrue(all(r[1] != "-" for r in rows), "a record no longer in the bank")
             self.assertEqual(len(anchors), 24)
             self.assertEqual(sorted({int(r[1]) for r in anchors}), list(range(1, 13)))
