@@ -36,7 +36,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Türkiye, 2008 Avrupa Futbol Şampiyonası’nda yarı finalde hangi takıma elendi?", "İspanya", "Hırvatistan", "Almanya", "Rusya", "Almanya"},
     {"George Orwell’in “1984” romanının baş kahramanı kimdir?", "Bernard Marx", "Guy Montag", "Alex DeLarge", "Winston Smith", "Winston Smith"},
     {"Bağlama ailesinin en küçük boyutlu sazına ne ad verilir?", "Divan sazı", "Cura", "Bozuk", "Tambura", "Cura"},
-    {"Zürafanın uzun boynunda kaç omur bulunur?", "5", "7", "12", "18", "7"},
+    {"Eskrimde kullanılan üç silah türü flöre, epe ve hangisidir?", "Hançer", "Kılıç", "Pala", "Kama", "Kılıç"},
     {"Yeşilçam adını İstanbul’un hangi semtindeki bir sokaktan alır?", "Beyoğlu", "Kadıköy", "Beşiktaş", "Fatih", "Beyoğlu"},
     {"Urartuların başkenti Tuşpa’nın kalıntıları bugün hangi ilimizdedir?", "Erzurum", "Ağrı", "Bitlis", "Van", "Van"},
 };

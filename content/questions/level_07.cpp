@@ -27,7 +27,7 @@ constexpr QuestionRecord kRecords[] = {
     {"Kaliforniya’da yetişen ve dünyanın en uzun boylu ağaçları arasında yer alan tür hangisidir?", "Baobab", "Sedir", "Ihlamur", "Sekoya", "Sekoya"},
     {"1851’de Paris’te dev bir sarkaçla Dünya’nın kendi ekseni etrafında döndüğünü gösteren fizikçi kimdir?", "Blaise Pascal", "Christiaan Huygens", "Leon Foucault", "Andre-Marie Ampere", "Leon Foucault"},
     {"İstanbul’daki Sultanahmet Camii’nin mimarı kimdir?", "Sedefkar Mehmed Ağa", "Mimar Sinan", "Davud Ağa", "Mimar Kemaleddin", "Sedefkar Mehmed Ağa"},
-    {"Eskrimde kullanılan üç silah türü flöre, epe ve hangisidir?", "Hançer", "Kılıç", "Pala", "Kama", "Kılıç"},
+    {"Zürafanın uzun boynunda kaç omur bulunur?", "5", "7", "12", "18", "7"},
     {"Gezegenlerin Güneş çevresinde elips biçimli yörüngelerde dolandığını ortaya koyan gökbilimci kimdir?", "Nikolas Kopernik", "Batlamyus", "Johannes Kepler", "Tycho Brahe", "Johannes Kepler"},
     {"Sultan Melikşah döneminde hazırlanan Celali takviminin yapımında görev alan ünlü şair ve matematikçi kimdir?", "Ömer Hayyam", "Nasreddin Tusi", "İbn Sina", "Harezmi", "Ömer Hayyam"},
     {"Tutankamon’un mezarını 1922’de Krallar Vadisi’nde bulan arkeolog kimdir?", "Flinders Petrie", "Leonard Woolley", "Arthur Evans", "Howard Carter", "Howard Carter"},

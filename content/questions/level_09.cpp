@@ -4,7 +4,7 @@ namespace {
 
 // clang-format off
 constexpr QuestionRecord kRecords[] = {
-    {"Verdi’nin ünlü “Va, pensiero” korosu hangi operasında yer alır?", "Aida", "Nabucco", "Rigoletto", "La Traviata", "Nabucco"},
+    {"Savaşı ulusal politika aracı olarak reddeden 1928 tarihli uluslararası anlaşma hangisidir?", "Locarno Antlaşması", "Briand-Kellogg Paktı", "Rapallo Antlaşması", "Stresa Cephesi", "Briand-Kellogg Paktı"},
     {"1863’te yapılan “Olympia” tablosu hangi Fransız ressamın eseridir?", "Degas", "Courbet", "Manet", "Monet", "Manet"},
     {"Dünyada insandan insana ilk kalp naklini 1967’de gerçekleştiren cerrah kimdir?", "Christiaan Barnard", "Michael DeBakey", "Denton Cooley", "Norman Shumway", "Christiaan Barnard"},
     {"New York’taki Özgürlük Heykeli’ni tasarlayan Fransız heykeltıraş kimdir?", "Auguste Rodin", "Auguste Bartholdi", "Antonio Canova", "Jean-Antoine Houdon", "Auguste Bartholdi"},
