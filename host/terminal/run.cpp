@@ -77,7 +77,11 @@ class Loop {
       if (!too_small()) engine_.step_after(real, planned);
       if (stale_ || engine_.picture_changed()) draw();
       if (frame == max_frames) return 0;
-      take_keys_until(start + kFrame, max_frames > 0 ? start + kFrame : start + next_due());
+      // Never sooner than kFrame: a countdown's bar asks a frame for every eighth of a cell it
+      // moves, more than 30 a second on a wide terminal.
+      take_keys_until(start + kFrame, max_frames > 0
+                                          ? start + kFrame
+                                          : start + std::max<Clock::duration>(next_due(), kFrame));
       planned = std::chrono::duration<float>(Clock::now() - start).count();
     }
   }

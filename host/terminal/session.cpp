@@ -77,7 +77,12 @@ class Curses {
     set_escdelay(kEscapeDelayMs);
     curs_set(0);
     leaveok(stdscr, TRUE);
-    if (has_colors()) start_color();
+    if (has_colors()) {
+      start_color();
+      // Every cell names its own colours; the terminal's defaults for pair 0 save setting white
+      // on black again at the end of each update.
+      use_default_colors();
+    }
   }
   ~Curses() {
     curs_set(1);
