@@ -21,6 +21,8 @@ inline constexpr const char* kTimeOutLead = "MALESEF SÜRE DOLDU. KAZANDIĞINIZ 
 // ("1.000 GARANTİ"), and the best result on the ending panels ("En iyi: 125.000").
 inline constexpr const char* kSafeNoticeTail = " GARANTİ";
 inline constexpr const char* kBestLead = "En iyi: ";
-inline constexpr const char* kNewBestMark = "  YENİ REKOR!";
+inline constexpr const char* kNewBestMark = "  YENİ REKOR!";  // a best kept between runs
+inline constexpr const char* kPlayedLead = "Oyun: ";          // then the games played
+inline constexpr const char* kWonLead = " · Kazanılan: ";      // then the games won
 
 }  // namespace game

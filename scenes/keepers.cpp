@@ -2,8 +2,8 @@
 
 #include "game/facts.h"
 #include "game/levels.h"
-#include "host/widgets/audio_source.h"
 #include "host/core/engine.h"
+#include "host/widgets/audio_source.h"
 
 namespace scenes {
 
@@ -31,8 +31,9 @@ void MuteButton::show() {
   cross->set_active(!on);
 }
 
-std::string RecordKeeper::best_text(std::int32_t best, bool new_best) {
-  std::string text = ::game::kBestLead + levels::amount_text(best);
+std::string RecordKeeper::best_text(const records::Records& r, bool new_best, bool plain) {
+  std::string text =
+      ::game::kBestLead + (plain ? std::to_string(r.best) : levels::amount_text(r.best));
   if (new_best) text += ::game::kNewBestMark;
   return text;
 }
@@ -62,10 +63,13 @@ void RecordKeeper::keep(records::Ending how, std::int32_t amount) {
   const auto r = records::update(e.store(), e.log(), [&](records::Records& kept) {
     better = records::add_result(kept, how, amount);
   });
-  const std::string text = best_text(r.best, better);
-  for (const auto& line : best_lines) line->set_text(text);
+  const std::string text = best_text(r, better && e.store().lasting(), plain_amounts);
+  const std::string counts =
+      ::game::kPlayedLead + std::to_string(r.played) + ::game::kWonLead + std::to_string(r.won);
+  const std::string shown = counts + " · " + text;
+  for (const auto& line : best_lines) line->set_text(shown);
   e.log().info("records: game " + std::to_string(r.played) + " ended with " +
-               levels::amount_text(amount) + "; panel shows \"" + text + "\"");
+               levels::amount_text(amount) + "; panel shows \"" + shown + "\"");
 }
 
 void PlayOnStart::start() {

@@ -28,19 +28,24 @@ class MuteButton : public host::Component {
   void show();
 };
 
-// Counts the game once it ends and writes the best result on every ending panel. On the quiz
-// scene it watches the loss and walk-away panels of `game`; on the win scene (no game) the win
-// itself is the ending.
+// Counts the game once it ends and writes the records on every ending panel: the games played
+// and won, then the best result, new only when it is kept between runs. On the quiz scene it
+// watches the loss and walk-away panels of `game`; on the win scene (no game) the win itself is
+// the ending.
 class RecordKeeper : public host::Component {
  public:
   host::Ref<yonetici2> game;
   std::int32_t win_amount = 0;  // without a game: what the win paid
   std::vector<host::Ref<host::Label>> best_lines;
+  // Amounts in digits alone, as the game writes its own beside them ("KAZANDIĞINIZ PARA: 1000");
+  // false: as the ladder writes them ("1.000").
+  bool plain_amounts = false;
 
   void start() override;
   void update() override;
 
-  static std::string best_text(std::int32_t best, bool new_best);
+  // "En iyi: 1000", with its mark when new.
+  static std::string best_text(const records::Records& r, bool new_best, bool plain);
 
  private:
   void keep(records::Ending how, std::int32_t amount);

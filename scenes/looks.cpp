@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <set>
 
+#include "game/facts.h"
 #include "game/levels.h"
-#include "host/widgets/button.h"
 #include "host/core/engine.h"
+#include "host/widgets/button.h"
 #include "host/widgets/layout.h"
 #include "scenes/ladder_marker.h"
 #include "scenes/stage.h"
@@ -22,7 +23,11 @@ std::string dotted(long amount) {
 }
 
 void WalkAwayAmount::update() {
-  object().get<host::Label>()->set_text("Kazandığınız para: " + dotted(game->puan));
+  object().get<host::Label>()->set_text(::game::kWinningsLead + std::to_string(game->puan));
+  if (message) {
+    message->set_text(game->puan > 0 ? "Ödülünüzü alıp yarışmadan çekildiniz. Tebrikler!"
+                                     : "Ödül kazanmadan yarışmadan çekildiniz.");
+  }
 }
 
 namespace {

@@ -3,7 +3,7 @@
 // how things look (colours, marks, key hints, where ladder entries sit), never the game's state.
 //
 // (The looks every stage box has, ReadableText, KeyHint and OptionLook, are in stage.h.)
-//   WalkAwayAmount  the walk-away panel's amount in figures
+//   WalkAwayAmount  the walk-away panel's amount and its message
 //   LadderStrip     the prize ladder as a compact strip (or the whole ladder, on a tap)
 
 #include <string>
@@ -20,9 +20,12 @@ namespace scenes {
 // An amount as the ladder writes it: 30000 -> "30.000".
 std::string dotted(long amount);
 
+// The walk-away panel's amount, written as the game writes its winnings, and its message:
+// congratulations only for a prize.
 class WalkAwayAmount : public host::Component {
  public:
   host::Ref<yonetici2> game;
+  host::Ref<host::Label> message;
   void update() override;
 };
 

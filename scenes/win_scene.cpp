@@ -7,9 +7,9 @@
 
 #include "game/levels.h"
 #include "game/second.h"
-#include "host/widgets/audio_source.h"
 #include "host/input/keys.h"
 #include "host/services/ads.h"
+#include "host/widgets/audio_source.h"
 #include "host/widgets/layout.h"
 #include "scenes/keepers.h"
 #include "scenes/names.h"
@@ -58,9 +58,9 @@ void place(WinStage& w, const host::Viewport& v) {
   stage::set_text_size(w.again->label, 15 * u, L::kMinText);
   stage::set_text_size(w.quit->label, 15 * u, L::kMinText);
   const float buttons = side_by_side ? button_h : 2 * button_h + 16;
-  const auto rows =
-      L::rows(inside, 12,
-              {{34 * 1.17f, 0.6f}, {3 * 18 * 1.17f, 1}, {15 * 1.17f, 0.3f}, {buttons, 0, buttons}});
+  const auto rows = L::rows(
+      inside, 12,
+      {{34 * 1.17f, 0.6f}, {3 * 18 * 1.17f, 1}, {2 * 15 * 1.17f, 0.3f}, {buttons, 0, buttons}});
   L::place(w.title->object(), rows[0]);
   L::place(w.text->object(), rows[1]);
   L::place(w.best->object(), rows[2]);

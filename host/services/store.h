@@ -51,6 +51,8 @@ class Store {
   virtual Aside set_aside(std::string_view name) = 0;
   virtual std::unique_ptr<Hold> hold(std::string_view name) = 0;
   virtual std::string where(std::string_view name) const = 0;  // for log lines
+  // Whether what it keeps outlives the run (false: a memory store, --no-save).
+  virtual bool lasting() const { return true; }
 };
 
 // Keeps documents for this run only: --no-save, pictures, tests.
@@ -61,6 +63,7 @@ class MemoryStore final : public Store {
   Aside set_aside(std::string_view name) override;
   std::unique_ptr<Hold> hold(std::string_view name) override;
   std::string where(std::string_view name) const override;
+  bool lasting() const override { return false; }
 
   std::map<std::string, std::string, std::less<>> documents;
 };

@@ -76,10 +76,12 @@ class RecordsCli : public ::testing::Test {
 TEST_F(RecordsCli, ALossIsKeptAndTheNextRunsPanelShowsTheBestResult) {
   const std::string data = " --seed 7 --data-dir " + (dir / "data").string();
   // Two right answers (1.000 is safe), then a wrong one: the game pays 1.000.
-  const std::string first =
-      run(data + " --verbose --screenshot " + (dir / "first.png").string() + " --frames 600 --press " +
-          key(1, true) + "@10 --press " + key(2, true) + "@260 --press " + key(3, false) + "@510");
-  EXPECT_NE(first.find("panel shows \"En iyi: 1.000  YENİ REKOR!\""), std::string::npos) << first;
+  const std::string first = run(data + " --verbose --screenshot " + (dir / "first.png").string() +
+                                " --frames 600 --press " + key(1, true) + "@10 --press " +
+                                key(2, true) + "@260 --press " + key(3, false) + "@510");
+  EXPECT_NE(first.find("panel shows \"Oyun: 1 · Kazanılan: 0 · En iyi: 1000  YENİ REKOR!\""),
+            std::string::npos)
+      << first;
   auto r = records::from_json(slurp(dir / "data" / records::kDocument));
   EXPECT_EQ(r.played, 1);
   EXPECT_EQ(r.best, 1000);
@@ -88,7 +90,8 @@ TEST_F(RecordsCli, ALossIsKeptAndTheNextRunsPanelShowsTheBestResult) {
   // The next run loses at once: its panel names the first run's 1.000, and no new best.
   const std::string second = run(data + " --verbose --screenshot " + (dir / "second.png").string() +
                                  " --frames 100 --press " + key(1, false) + "@10");
-  EXPECT_NE(second.find("panel shows \"En iyi: 1.000\""), std::string::npos) << second;
+  EXPECT_NE(second.find("panel shows \"Oyun: 2 · Kazanılan: 0 · En iyi: 1000\""), std::string::npos)
+      << second;
   r = records::from_json(slurp(dir / "data" / records::kDocument));
   EXPECT_EQ(r.played, 2);
   EXPECT_EQ(r.best, 1000);
@@ -102,6 +105,14 @@ TEST_F(RecordsCli, PicturesAndNoSaveRunsKeepNothing) {
   run("--no-save --screenshot " + (dir / "b.png").string() + lose);
   run("--no-save --frames 5");
   EXPECT_FALSE(fs::exists(dir / "xdg"));
+  // A best that is not kept is no record: the same 1.000 as a kept game's, without the mark.
+  const std::string unsaved =
+      run("--no-save --verbose --seed 7 --screenshot " + (dir / "c.png").string() +
+          " --frames 600 --press " + key(1, true) + "@10 --press " + key(2, true) +
+          "@260 --press " + key(3, false) + "@510");
+  EXPECT_NE(unsaved.find("panel shows \"Oyun: 1 · Kazanılan: 0 · En iyi: 1000\""),
+            std::string::npos)
+      << unsaved;
   // A window run without --no-save keeps its records in the platform's folder.
   run("--frames 5");
   EXPECT_TRUE(fs::is_directory(dir / "xdg" / "yarisma"));
@@ -117,7 +128,8 @@ TEST_F(RecordsCli, TheGamesOwnLinesOnlyWithVerbose) {
 
 TEST_F(RecordsCli, AnOptionWhereTheFolderShouldBeIsAMistake) {
   const std::string err = run("--data-dir --no-save --frames 5", 2);
-  EXPECT_EQ(err, "yarisma: --data-dir needs a value, not the option --no-save; see yarisma --help\n");
+  EXPECT_EQ(err,
+            "yarisma: --data-dir needs a value, not the option --no-save; see yarisma --help\n");
   EXPECT_FALSE(fs::exists(dir / "--no-save"));
   EXPECT_FALSE(fs::exists(dir / "xdg"));
 }
@@ -128,24 +140,28 @@ TEST_F(RecordsCli, AnOptionWhereTheFolderShouldBeIsAMistake) {
 TEST_F(RecordsCli, AReadOnlyFolderWithADamagedFileGetsOneTrueLine) {
   std::string as;
   if (geteuid() == 0) {
-    if (std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "no setpriv to drop root";
+    if (std::system("command -v setpriv >/dev/null") != 0)
+      GTEST_SKIP() << "no setpriv to drop root";
     as = "setpriv --reuid=65534 --regid=65534 --clear-groups";
   }
   const fs::path data = dir / "data";
   fs::create_directories(data);
   std::ofstream(data / records::kDocument) << "{\"version\": 1, \"sound\": tr";
   fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+                            fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec);
   const fs::path pictures = dir / "pictures";  // which anyone may write
   fs::create_directories(pictures);
   fs::permissions(pictures, fs::perms::all);
-  const std::string err = run("--seed 7 --frames 100 --press " + key(1, false) + "@10 --screenshot " +
-                                  (pictures / "p.png").string() + " --data-dir " + data.string(),
-                              0, as);
+  const std::string err =
+      run("--seed 7 --frames 100 --press " + key(1, false) + "@10 --screenshot " +
+              (pictures / "p.png").string() + " --data-dir " + data.string(),
+          0, as);
   fs::permissions(data, fs::perms::owner_all);
-  EXPECT_EQ(err, "yarisma: records in " + (data / records::kDocument).string() +
-                     " are damaged (not JSON, or cut short) and cannot be moved aside (Permission "
-                     "denied); left as they are, playing on with fresh records that are not saved\n");
+  EXPECT_EQ(err,
+            "yarisma: records in " + (data / records::kDocument).string() +
+                " are damaged (not JSON, or cut short) and cannot be moved aside (Permission "
+                "denied); left as they are, playing on with fresh records that are not saved\n");
   EXPECT_EQ(slurp(data / records::kDocument), "{\"version\": 1, \"sound\": tr");
   EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1);
 }

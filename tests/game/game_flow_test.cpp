@@ -166,7 +166,7 @@ TEST_F(QuizTest, AnEndedGameKeepsItsResultWhateverTheCountdownWasAt) {
     std::int32_t amount;     // puan for a walk-away, kayip_puan for a loss
   };
   const Case cases[] = {
-      {"walks away at level 9 holding 30.000", 9, true, "Kazandığınız para: 30.000", 30000},
+      {"walks away at level 9 holding 30.000", 9, true, "KAZANDIĞINIZ PARA: 30000", 30000},
       {"answers wrong at level 7", 7, false, "KAZANDIĞINIZ PARA: 1000", 1000},
       {"answers wrong at level 2", 2, false, "KAZANDIĞINIZ PARA: 0", 0},
   };

@@ -5,11 +5,11 @@
 
 #include "game/queries.h"
 #include "game/yonetici2.h"
-#include "host/widgets/button.h"
-#include "host/widgets/grid_layout.h"
-#include "host/input/tap_target.h"
 #include "host/input/input.h"
 #include "host/input/keys.h"
+#include "host/input/tap_target.h"
+#include "host/widgets/button.h"
+#include "host/widgets/grid_layout.h"
 #include "scenes/looks.h"
 #include "scenes/scenes.h"
 #include "scenes/stage.h"
@@ -200,6 +200,39 @@ TEST_F(QuizSceneTest, ATappedOptionIsLockedInUntilTheVerdictShowsItsWord) {
     }
   }
   EXPECT_TRUE(said);
+}
+
+// Walking away is congratulated only with a prize in hand; the panel writes its amount as the
+// game writes its winnings.
+TEST_F(QuizSceneTest, AWalkAwayIsCongratulatedOnlyForAPrize) {
+  struct Case {
+    bool answer_first;
+    std::string amount, message;
+  };
+  const Case cases[] = {
+      {false, "KAZANDIĞINIZ PARA: 0", "Ödül kazanmadan yarışmadan çekildiniz."},
+      {true, "KAZANDIĞINIZ PARA: 500", "Ödülünüzü alıp yarışmadan çekildiniz. Tebrikler!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.amount);
+    driver.engine().load_scene_now(scenes::kQuizScene);
+    driver.step();
+    if (c.answer_first) {
+      driver.engine().tap(game::right_option(game()));
+      for (int i = 0; i < 60 * 60 && game().hangi == 1; ++i) driver.step();
+      ASSERT_EQ(game().hangi, 2);
+    }
+    game().cekiliyorum_jokeri();
+    driver.ads().close_shown();
+    driver.step();
+    std::string amount, message;
+    for (const auto& child : game().cekiliyorum_pnl->children().at(0)->children()) {
+      if (child->name() == "Tutar") amount = child->get<host::Label>()->text();
+      if (child->name() == "Mesaj") message = child->get<host::Label>()->text();
+    }
+    EXPECT_EQ(amount, c.amount);
+    EXPECT_EQ(message, c.message);
+  }
 }
 
 }  // namespace
