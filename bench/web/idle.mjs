@@ -86,11 +86,11 @@ async function measure(browser, url, mark, throttle, ready) {
   }
 }
 
-// Question 1 with its countdown under way (the page's first frames and the title are past).
+// Question 1 with its countdown under way, the page's first frames past (the title still beats).
 async function countdown(page) {
   await page.waitForFunction(() => {
     const g = window.yarisma && window.yarisma.state().game;
-    return g && g.level === 1 && g.timeLeft > 0 && g.timeLeft < 8.5;
+    return g && g.level === 1 && g.timeLeft > 0 && g.timeLeft < 14;
   }, null, { timeout: 60000, polling: 100 });
 }
 

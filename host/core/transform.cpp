@@ -1,5 +1,8 @@
 #include "host/core/transform.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "host/core/component.h"
 #include "host/core/engine.h"
 #include "host/core/object.h"
@@ -15,14 +18,55 @@ void RectTransform::set_position(Vec2 p) {
 
 void RectTransform::set_scale(float s) {
   if (s == scale_) return;
+  mark_covered();
   scale_ = s;
-  owner_.engine().mark_changed();
+  mark_covered();
 }
 
 void RectTransform::set_offset(Vec2 o) {
   if (o == offset_) return;
+  mark_covered();
   offset_ = o;
-  owner_.engine().mark_changed();
+  mark_covered();
+}
+
+namespace {
+// Adds what `o` and everything below it cover on the canvas to `bounds`; false when some of it
+// is no place on the canvas (a size animated to infinity).
+bool add_covered(Object& o, Rect& bounds, bool& any) {
+  if (o.has_rect()) {
+    const Rect r = o.rect().world_rect();
+    for (float v : {r.x, r.y, r.w, r.h}) {
+      if (!(std::abs(v) < 1e6f)) return false;
+    }
+    if (!any) {
+      bounds = r;
+      any = true;
+    } else {
+      const float x1 = std::max(bounds.x + bounds.w, r.x + r.w);
+      const float y1 = std::max(bounds.y + bounds.h, r.y + r.h);
+      bounds.x = std::min(bounds.x, r.x);
+      bounds.y = std::min(bounds.y, r.y);
+      bounds.w = x1 - bounds.x;
+      bounds.h = y1 - bounds.y;
+    }
+  }
+  for (const auto& child : o.children()) {
+    if (!add_covered(*child, bounds, any)) return false;
+  }
+  return true;
+}
+}  // namespace
+
+void RectTransform::mark_covered() const {
+  if (!owner_.active_in_hierarchy()) return;  // nothing of it shows
+  Rect bounds;
+  bool any = false;
+  if (!add_covered(owner_, bounds, any)) {
+    owner_.engine().mark_changed();
+  } else if (any) {
+    owner_.engine().mark_changed(bounds);
+  }
 }
 
 void RectTransform::set_size(Vec2 size) {

@@ -2,7 +2,8 @@
 // Where an object sits. Plain objects carry a Transform; widgets carry a RectTransform, placed
 // on the canvas (in dp) relative to the top-left corner of their parent's rectangle. A widget
 // with anchors follows its parent: whenever the parent changes size, its rectangle is worked out
-// again from the anchors. Every setter that moves a widget marks the picture changed.
+// again from the anchors. Every setter that moves a widget marks the picture changed: a pulse or
+// a nudge (scale, offset) only where the widget and what lies on it were and are now.
 
 #include <optional>
 
@@ -59,6 +60,7 @@ class RectTransform final : public Transform {
 
  private:
   void follow_parent();
+  void mark_covered() const;  // where the owner and its children are, if shown
 
   Object& owner_;
   Rect local_;

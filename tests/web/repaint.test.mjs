@@ -126,37 +126,39 @@ test('a still panel paints nothing', async () => {
   await context.close();
 });
 
-test('the countdown repainted in parts is the picture a whole drawing gives', async () => {
-  const { context, page } = await game();
-  await countdownAlone(page);
-  await page.waitForTimeout(500);  // parts painted over parts
-  const differing = await page.evaluate(() => new Promise((done) => {
-    const canvas = document.getElementById('canvas');
-    const ctx = canvas.getContext('2d');
-    const read = () => ctx.getImageData(0, 0, canvas.width, canvas.height).data;
-    // Time stops at the last frame's: later frames step by nothing, and a resize to the same
-    // size has the next one draw that moment whole.
-    window.__frozenAt = window.__lastAt;
-    const parts = read();
-    window.__onPainted = () => {
-      const last = window.__painted[window.__painted.length - 1];
-      if (!last || !last.whole) return;
-      window.__onPainted = null;
-      const whole = read();
-      let count = 0;
-      let box = [1e9, 1e9, -1, -1];
-      for (let i = 0; i < whole.length; i += 4) {
-        if (whole[i] !== parts[i] || whole[i + 1] !== parts[i + 1] || whole[i + 2] !== parts[i + 2]) {
-          ++count;
-          const x = (i / 4) % canvas.width, y = Math.floor(i / 4 / canvas.width);
-          box = [Math.min(box[0], x), Math.min(box[1], y), Math.max(box[2], x), Math.max(box[3], y)];
+for (const [moment, below] of [['the title beating', 13.5], ['the countdown alone', 8]]) {
+  test(`repainted in parts, ${moment} is the picture a whole drawing gives`, async () => {
+    const { context, page } = await game();
+    await until(page, moment, (s) => s.game.level === 1 && s.game.timeLeft < below);
+    await page.waitForTimeout(300);  // parts painted over parts
+    const differing = await page.evaluate(() => new Promise((done) => {
+      const canvas = document.getElementById('canvas');
+      const ctx = canvas.getContext('2d');
+      const read = () => ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+      // Time stops at the last frame's: later frames step by nothing, and a resize to the same
+      // size has the next one draw that moment whole.
+      window.__frozenAt = window.__lastAt;
+      const parts = read();
+      window.__onPainted = () => {
+        const last = window.__painted[window.__painted.length - 1];
+        if (!last || !last.whole) return;
+        window.__onPainted = null;
+        const whole = read();
+        let count = 0;
+        let box = [1e9, 1e9, -1, -1];
+        for (let i = 0; i < whole.length; i += 4) {
+          if (whole[i] !== parts[i] || whole[i + 1] !== parts[i + 1] || whole[i + 2] !== parts[i + 2]) {
+            ++count;
+            const x = (i / 4) % canvas.width, y = Math.floor(i / 4 / canvas.width);
+            box = [Math.min(box[0], x), Math.min(box[1], y), Math.max(box[2], x), Math.max(box[3], y)];
+          }
         }
-      }
-      done(count === 0 ? 0 : `${count} pixels in ${box.join(',')}`);
-    };
-    window.__painted.length = 0;
-    window.dispatchEvent(new Event('orientationchange'));
-  }));
-  assert.equal(differing, 0, 'pixels differ between the parts and the whole');
-  await context.close();
-});
+        done(count === 0 ? 0 : `${count} pixels in ${box.join(',')}`);
+      };
+      window.__painted.length = 0;
+      window.dispatchEvent(new Event('orientationchange'));
+    }));
+    assert.equal(differing, 0, 'pixels differ between the parts and the whole');
+    await context.close();
+  });
+}

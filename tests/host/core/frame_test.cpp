@@ -34,6 +34,7 @@ void scene(host::Scene& s) {
   auto& bar = s.add_widget(root, "Bar", {10, 100, 300, 20});
   bar.add<host::Image>();
   bar.add<host::Button>().bind(root.get<Host>(), "ping");
+  s.add_widget(bar, "Mark", {290, -5, 20, 30});  // reaches past the bar
 }
 
 void register_scene(host::SceneRegistry& r) {
@@ -101,6 +102,34 @@ TEST(FrameMarks, SettersMarkThePictureOnlyWhenTheyChangeIt) {
     c.write(d);
     EXPECT_EQ(d.engine().picture_changed(), c.changes) << c.name;
   }
+}
+
+// A pulse or a nudge redraws where the widget was and is, with what lies on it; the rest of
+// the picture stays, and a hidden widget changes nothing.
+TEST(FrameMarks, APulseMarksWhereTheWidgetWasAndIs) {
+  auto covered = [](const host::Engine& e, host::Rect r) {
+    for (const host::Rect& a : e.changed_areas()) {
+      if (a.x <= r.x && a.y <= r.y && a.x + a.w >= r.x + r.w && a.y + a.h >= r.y + r.h) return true;
+    }
+    return false;
+  };
+  support::TestDriver d(register_scene);
+  d.step();
+  auto& bar = d.object("Bar");
+  auto& mark = d.object("Mark");
+  d.engine().picture_drawn();
+  bar.rect().set_scale(1.1f);
+  EXPECT_FALSE(d.engine().changed_everywhere());
+  EXPECT_TRUE(covered(d.engine(), {10, 100, 300, 20})) << "where it was";
+  EXPECT_TRUE(covered(d.engine(), bar.rect().world_rect())) << "where it is";
+  EXPECT_TRUE(covered(d.engine(), mark.rect().world_rect())) << "what lies on it";
+  EXPECT_FALSE(covered(d.engine(), d.object("Caption").rect().world_rect()));
+
+  d.engine().picture_drawn();
+  bar.set_active(false);
+  d.engine().picture_drawn();
+  bar.rect().set_offset({0, 5});
+  EXPECT_FALSE(d.engine().picture_changed()) << "hidden";
 }
 
 TEST_F(FrameTest, ASceneLoadIsAChange) {
