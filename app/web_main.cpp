@@ -11,8 +11,8 @@
 #include "host/web/frontend.h"
 #include "host/web/json.h"
 #include "host/web/local_store.h"
-#include "scenes/names.h"
 #include "scenes/scenes.h"
+#include "scenes/screen_reader.h"
 #include "scenes/synth.h"
 
 namespace {
@@ -57,11 +57,9 @@ int main() {
   engine.set_store(std::make_unique<host::web::LocalStore>(engine.log()));
   engine.locale().set_culture(host::web::page_culture());
   scenes::register_game_scenes(engine.scenes());
+  static scenes::ScreenReader reader;
   static host::web::Frontend frontend(
-      engine, {{scenes::names::kSpoken.begin(), scenes::names::kSpoken.end()},
-               scenes::names::kCountdown,
-               10},
-      scenes::synth::sound_bank());
+      engine, [](host::Engine& e) { return reader.read(e); }, scenes::synth::sound_bank());
   engine.load_scene_now(engine.scenes().first());
   host::web::install(frontend, [] { return game_state(engine); });
   return 0;

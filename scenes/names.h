@@ -1,8 +1,6 @@
 #pragma once
-// Object names that those outside the scene data find objects by: a screen reader's list of
-// what it reads out, tests and tools. The scene data writes them from here.
-
-#include <array>
+// Object names that those outside the scene data find objects by: the screen reader, tests and
+// tools. The scene data writes them from here.
 
 namespace scenes::names {
 
@@ -14,9 +12,5 @@ inline constexpr const char* kWalkAwayPanel = "CekilPaneli";
 inline constexpr const char* kLossPanel = "KaybettinPaneli";
 inline constexpr const char* kWinTitle = "Tebrikler";
 inline constexpr const char* kMessage = "Mesaj";  // a panel's text, the pause cover's hint
-
-// What a screen reader hears when it appears or changes: every shown object of these names.
-inline constexpr std::array kSpoken{kQuestion,  kPhonePanel, kAudiencePanel, kWalkAwayPanel,
-                                    kLossPanel, kWinTitle,   kMessage};
 
 }  // namespace scenes::names

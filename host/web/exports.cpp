@@ -51,8 +51,9 @@ EMSCRIPTEN_KEEPALIVE void yarisma_hidden(int hidden) {
   if (page_frontend != nullptr) page_frontend->set_hidden(hidden != 0);
 }
 
-EMSCRIPTEN_KEEPALIVE void yarisma_tap_mirrored(int index) {
-  if (page_frontend != nullptr) page_frontend->tap_mirrored(index);
+// The page's control for a read part pressed (by a screen reader, or Enter on it).
+EMSCRIPTEN_KEEPALIVE void yarisma_press(const char* id) {
+  if (page_frontend != nullptr && id != nullptr) page_frontend->press(id);
 }
 
 EMSCRIPTEN_KEEPALIVE void yarisma_first_touch() {

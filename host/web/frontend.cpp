@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <functional>
 
 #include "host/input/tap_target.h"
 #include "host/input/input.h"
@@ -17,14 +18,8 @@
 namespace {
 
 // clang-format off
-EM_JS(void, js_mirror, (const char* json), {
-  if (Module.onMirror) Module.onMirror(JSON.parse(UTF8ToString(json)));
-});
-// clang-format on
-
-// clang-format off
-EM_JS(void, js_announce, (const char* text), {
-  if (Module.onAnnounce) Module.onAnnounce(UTF8ToString(text));
+EM_JS(void, js_reading, (const char* json), {
+  if (Module.onReading) Module.onReading(JSON.parse(UTF8ToString(json)));
 });
 
 EM_JS(void, js_log, (int error, const char* text), {
@@ -47,7 +42,8 @@ EM_JS(int, js_first_size, (float* size), {
 });
 // clang-format on
 
-constexpr const char* kCloseAdvert = "ReklamKapat";  // the mirror's name for the close control
+constexpr const char* kCloseAdvert = "ReklamKapat";  // the read name of the advert's close control
+constexpr const char* kResume = "Devam";             // the read name of the pause cover's way on
 constexpr double kFirstFrame = 1000.0 / 60;
 
 // The texts of the labels in and under `o` in reading order (rows from the top, each from the
@@ -104,8 +100,8 @@ std::string without_key_hints(std::string text) {
 
 namespace host::web {
 
-Frontend::Frontend(Engine& engine, Speech speech, std::shared_ptr<const SoundBank> sounds)
-    : engine_(engine), speech_(std::move(speech)), house_text_(engine.ads().house_text()) {
+Frontend::Frontend(Engine& engine, Reader reader, std::shared_ptr<const SoundBank> sounds)
+    : engine_(engine), reader_(std::move(reader)), house_text_(engine.ads().house_text()) {
   auto audio = std::make_unique<WebAudio>(std::move(sounds));
   audio_ = audio.get();
   engine_.set_audio(std::move(audio));
@@ -155,7 +151,7 @@ double Frontend::frame(double now_ms) {
   // The first picture goes out before its screen-reader copy, which the next frame brings.
   if (mirror_due_ && !first_picture_) {
     update_mirror();
-    update_speech();
+    update_reading();
     mirror_due_ = false;
   }
   first_picture_ = false;
@@ -208,14 +204,16 @@ void Frontend::key(std::string_view name) {
   key_down(engine_, name);
 }
 
-void Frontend::tap_mirrored(int index) {
-  if (touch_resumes(engine_)) return;
-  if (index < 0 || index >= static_cast<int>(mirror_.size())) return;
-  if (mirror_[static_cast<std::size_t>(index)].name == kCloseAdvert) {
+void Frontend::press(std::string_view id) {
+  // The cover's own control, or any other while paused, only resumes, as a touch does.
+  if (touch_resumes(engine_) || id == kResume) return;
+  if (id == kCloseAdvert) {
     if (engine_.ads().shown_interstitial()) engine_.ads().close_shown();
     return;
   }
-  const Ref<Button>& button = mirror_[static_cast<std::size_t>(index)].button;
+  auto it = pressable_.find(id);
+  if (it == pressable_.end()) return;
+  const Ref<Button>& button = it->second;
   if (!button || !button->accepts_taps()) return;
   // Only what a tap on the canvas would reach: a panel that opened since still blocks it.
   const Rect r = button->object().rect().world_rect();
@@ -266,52 +264,111 @@ void Frontend::update_mirror() {
   }
   json += ']';
   mirror_ = std::move(shown);
-  if (json == mirror_sent_) return;
   mirror_sent_ = std::move(json);
-  js_mirror(mirror_sent_.c_str());
 }
 
-void Frontend::update_speech() {
-  auto announced = [this](Object& o) {
-    return o.get<ShownWhilePaused>() ||
-           std::find(speech_.announced.begin(), speech_.announced.end(), o.name()) !=
-               speech_.announced.end();
-  };
-  std::map<std::string, std::string> now;
-  std::string countdown;
-  engine_.for_each_shown([&](Object& o) {
-    if (o.name() == speech_.countdown) collect_text(o, false, countdown);
-    if (!announced(o)) return;
-    for (Object* p = o.parent(); p != nullptr; p = p->parent()) {
-      if (announced(*p)) return;  // read out with the panel it is on
-    }
-    std::string text;
-    collect_text(o, false, text);
-    // Objects of one name (every panel's "Mesaj") are told apart by their parents.
-    std::string key = o.name();
-    for (Object* p = o.parent(); p != nullptr; p = p->parent()) key = p->name() + '/' + key;
-    now[key] = std::move(text);
-  });
+// The engine's own covers go over whatever the scene reads: the pause, or a full-screen advert.
+void Frontend::add_cover(Reading& reading) {
+  ReadPart cover;
+  cover.role = ReadRole::Dialog;
   std::string said;
-  for (const auto& [key, text] : now) {
-    auto it = spoken_.find(key);
-    if (!text.empty() && (it == spoken_.end() || it->second != text)) {
-      if (!said.empty()) said += ". ";
-      said += text;
-    }
+  if (engine_.paused()) {
+    engine_.for_each_shown([&](Object& o) {
+      if (!o.get<ShownWhilePaused>() || !cover.id.empty()) return;
+      cover.id = o.name();
+      cover.where = o.ref();
+      // Its first line is its title; the rest says how to go on, and is its one control.
+      ReadPart resume;
+      resume.id = kResume;
+      resume.role = ReadRole::Button;
+      resume.where = o.ref();
+      for_each_shown_in(o, [&](Object& shown) {
+        auto label = shown.get<Label>();
+        if (!label || label->text().empty()) return;
+        (cover.text.empty() ? cover.text : resume.text) = label->text();
+      });
+      said = cover.text + ". " + resume.text;
+      cover.items.push_back(std::move(resume));
+    });
+  } else if (engine_.ads().shown_interstitial()) {
+    cover.id = "Reklam";
+    cover.text = kAdvertTag;
+    ReadPart text;
+    text.id = "Reklam/Metin";
+    text.text = house_text_;
+    ReadPart close;
+    close.id = kCloseAdvert;
+    close.role = ReadRole::Button;
+    close.text = "Reklamı kapat";
+    cover.items = {text, close};
+    said = std::string(kAdvertTag) + ": " + house_text_;
   }
-  spoken_ = std::move(now);
-  if (countdown != countdown_spoken_) {
-    int seconds = -1;
-    std::from_chars(countdown.data(), countdown.data() + countdown.size(), seconds);
-    const bool starting = countdown_spoken_.empty();
-    countdown_spoken_ = countdown;
-    if (seconds >= 0 && (starting || seconds % speech_.countdown_every == 0)) {
-      if (!said.empty()) said += ". ";
-      said += "Kalan süre " + countdown;
-    }
+  if (cover.id != cover_said_ && !said.empty()) reading.say.push_back(said);
+  cover_said_ = cover.id;
+  if (!cover.id.empty()) reading.parts.push_back(std::move(cover));
+}
+
+namespace {
+
+constexpr const char* role_name(ReadRole role) {
+  switch (role) {
+    case ReadRole::Heading: return "heading";
+    case ReadRole::Text: return "text";
+    case ReadRole::Status: return "status";
+    case ReadRole::List: return "list";
+    case ReadRole::Item: return "item";
+    case ReadRole::Button: return "button";
+    case ReadRole::Toggle: return "toggle";
+    case ReadRole::Dialog: return "dialog";
   }
-  if (!said.empty()) js_announce(said.c_str());
+  return "text";
+}
+
+}  // namespace
+
+void Frontend::update_reading() {
+  Reading reading = reader_ ? reader_(engine_) : Reading{};
+  add_cover(reading);
+  pressable_.clear();
+  const Rect close = to_css(interstitial_close(engine_.viewport()));
+  std::function<void(const std::vector<ReadPart>&, std::string&)> parts =
+      [&](const std::vector<ReadPart>& list, std::string& json) {
+        json += '[';
+        for (const ReadPart& p : list) {
+          if (json.back() != '[') json += ',';
+          if (p.button) pressable_.emplace(p.id, p.button);
+          json += "{\"id\":" + json_string(p.id) + ",\"role\":\"" + role_name(p.role) +
+                  "\",\"text\":" + json_string(p.text);
+          const bool placed = p.where && p.where->active_in_hierarchy() && p.where->has_rect();
+          if (placed || p.id == kCloseAdvert) {
+            const Rect r = placed ? to_css(p.where->rect().world_rect()) : close;
+            json += ",\"rect\":[" + json_number(r.x) + ',' + json_number(r.y) + ',' +
+                    json_number(r.w) + ',' + json_number(r.h) + ']';
+          }
+          if (p.disabled) json += ",\"disabled\":true";
+          if (p.on) json += ",\"on\":true";
+          if (!p.items.empty()) {
+            json += ",\"items\":";
+            parts(p.items, json);
+          }
+          json += '}';
+        }
+        json += ']';
+      };
+  std::string json;
+  parts(reading.parts, json);
+  std::string message = "{\"say\":[";
+  for (const std::string& line : reading.say) {
+    if (message.back() != '[') message += ',';
+    message += json_string(line);
+  }
+  message += "],\"focus\":" + json_string(reading.focus);
+  const bool changed = json != reading_sent_;
+  if (changed) {
+    message += ",\"parts\":" + json;
+    reading_sent_ = std::move(json);
+  }
+  if (changed || !reading.say.empty() || !reading.focus.empty()) js_reading((message + '}').c_str());
 }
 
 std::string Frontend::describe() const {

@@ -1,9 +1,10 @@
 #pragma once
 // The browser front-end: shows the engine's scene on the page's canvas, turns pointer and key
-// events into taps, mirrors the tappable widgets as HTML buttons for screen readers, and reads
-// out what changed. The page (frontend.js) owns the DOM side and calls in through exports.cpp.
+// events into taps, and hands the page what a screen reader reads (the scene's host::Reading,
+// with the pause cover and a full-screen advert over it) and what it is to say. The page
+// (frontend.js) owns the DOM side and calls in through exports.cpp.
 // As on the desktop, a hidden page pauses the game (it comes back paused, under its cover, and
-// the cover is then the mirror's one button), and no step runs while an interstitial is shown.
+// the cover is then the one control to press), and no step runs while an interstitial is shown.
 
 #include <functional>
 #include <map>
@@ -12,25 +13,18 @@
 #include <string_view>
 #include <vector>
 
-#include "host/widgets/button.h"
 #include "host/core/engine.h"
 #include "host/input/pointers.h"
+#include "host/widgets/button.h"
+#include "host/widgets/reading.h"
 #include "host/web/painter.h"
 #include "host/web/web_audio.h"
 
 namespace host::web {
 
-// What the live region reads out: labels of these objects when they appear or change, and the
-// countdown's label at every multiple of `countdown_every` (and when it starts).
-struct Speech {
-  std::vector<std::string> announced;  // object names; every shown one of that name
-  std::string countdown;
-  int countdown_every = 10;
-};
-
 class Frontend {
  public:
-  Frontend(Engine& engine, Speech speech, std::shared_ptr<const SoundBank> sounds);
+  Frontend(Engine& engine, Reader reader, std::shared_ptr<const SoundBank> sounds);
 
   // One animation frame at the page's clock (milliseconds): a step unless paused, then a
   // drawing when the picture changed. The seconds until the next frame is wanted: 0 for the
@@ -43,13 +37,13 @@ class Frontend {
   void pointer_cancel(int pointer);
   void key(std::string_view name);  // the window's key names: "A", "1", "Return", "Escape"
   void set_hidden(bool hidden);
-  void tap_mirrored(int index);  // a tap on the mirror's button `index`, as on the canvas
+  void press(std::string_view id);  // the page's control for the read part `id`, pressed
   void first_touch() { audio_->open(); }
 
   bool paused() const;
   // {"paused", "enginePaused", "nextFrameIn" (null: never), "hidden", "size": [w, h],
-  //  "buttons": [{"name", "label", "rect": [x, y, w, h]}]}, rectangles in CSS pixels: what the
-  // mirror shows, for the page and its tests.
+  //  "buttons": [{"name", "label", "rect": [x, y, w, h]}]}, rectangles in CSS pixels: the
+  // widgets a tap reaches now, for the page's tests.
   std::string describe() const;
 
  private:
@@ -60,11 +54,12 @@ class Frontend {
   };
   Vec2 canvas_point(float css_x, float css_y) const;
   void update_mirror();
-  void update_speech();
+  void update_reading();
+  void add_cover(Reading& reading);
   Rect to_css(Rect canvas) const;
 
   Engine& engine_;
-  Speech speech_;
+  Reader reader_;
   WebAudio* audio_;
   Painter painter_;
   std::string house_text_;
@@ -74,12 +69,13 @@ class Frontend {
   float planned_ = 0;   // the wait the last frame asked for: the next step may be that long
   bool redraw_ = true;  // a reason of the page's own: a resize, a return from hiding
   bool first_picture_ = true;
-  bool mirror_due_ = false;  // the screen-reader copy of the first picture, a frame behind it
+  bool mirror_due_ = false;  // the reading of the first picture, a frame behind it
   Pointers pointers_{engine_};
   std::vector<Mirrored> mirror_;
-  std::string mirror_sent_ = "[]";             // the mirror as the page last got it
-  std::map<std::string, std::string> spoken_;  // object path -> text last read out
-  std::string countdown_spoken_;
+  std::string mirror_sent_ = "[]";  // the tappable widgets, for the page's tests
+  std::string reading_sent_;        // the read parts as the page last got them
+  std::map<std::string, Ref<Button>, std::less<>> pressable_;  // read part id -> what it taps
+  std::string cover_said_;          // the cover last announced: the pause or an advert
 };
 
 }  // namespace host::web

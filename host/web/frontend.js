@@ -1,17 +1,17 @@
 // The page side of the browser front-end: starts the module on the page's canvas, hands it
 // pointer, key, size and visibility events, runs its frames on requestAnimationFrame only while
-// it wants them, keeps the screen-reader mirror and live region, and starts sound on the first
-// touch. It knows nothing of the game: the module decides what a tap or a key does.
+// it wants them, keeps what a screen reader reads (real controls for the parts the module reads
+// out, a queue of news for the live region), and starts sound on the first touch. It knows
+// nothing of the game: the module decides what a tap or a key does, and what is read.
 //
-// The page provides #stage > canvas, #mirror, #live, #message and #splash; yarisma.js defines
-// createYarisma. window.yarisma.state() is a read-only query of what is shown, for tests.
+// The page provides #stage > canvas, #board, #covers, #live, #heard, #message and #splash;
+// yarisma.js defines createYarisma. window.yarisma.state() is a read-only query of what is
+// shown, for tests.
 (function () {
   'use strict';
 
   const canvas = document.getElementById('canvas');
   const stage = document.getElementById('stage');
-  const mirror = document.getElementById('mirror');
-  const live = document.getElementById('live');
   const message = document.getElementById('message');
 
   // The page's own picture until the game's first frame is drawn.
@@ -64,6 +64,172 @@
       default:
         return e.key === 'GoBack' || e.key === 'BrowserBack' ? 'Escape' : '';
     }
+  }
+
+  // What a screen reader reads. The module hands over the screen's parts in reading order, each
+  // with a role and its words; each becomes a real element that stays while its part is shown,
+  // over the widget it reads, invisible. A cover (a panel, the pause, an advert) takes the focus
+  // on its first control and hides the board from the reader; when it goes, the focus goes back
+  // to where it was. News is queued for one polite live region.
+  const tags = { heading: 'h1', text: 'p', status: 'p', list: 'ul', item: 'li', button: 'button',
+                 toggle: 'button', dialog: 'section' };
+
+  function reader(press) {
+    const board = document.getElementById('board');
+    const covers = document.getElementById('covers');
+    const announce = announcer();
+    let elements = new Map();  // part id -> its element
+    let cover = '';            // the shown cover's id
+    let opener = null;         // what had the focus before the cover came
+    let wanted = '';           // a part to focus once the cover is gone
+    let titles = 0;
+
+    function element(part, kept, inCover) {
+      const tag = part.role === 'heading' && inCover ? 'h2' : tags[part.role] || 'p';
+      let e = kept.get(part.id);
+      if (!e || e.localName !== tag) {
+        e = document.createElement(tag);
+        e.dataset.part = part.id;
+        if (tag === 'button') {
+          e.type = 'button';
+          e.addEventListener('click', () => press(e.dataset.part));
+        }
+        if (part.role === 'heading') e.tabIndex = -1;
+        if (part.role === 'status') {
+          // Read when the player goes to it; the countdown's news comes through the queue.
+          e.setAttribute('role', 'status');
+          e.setAttribute('aria-live', 'off');
+        }
+        if (part.role === 'dialog') {
+          e.setAttribute('role', 'dialog');
+          e.setAttribute('aria-modal', 'true');
+          const title = document.createElement('h2');
+          title.id = 'baslik-' + ++titles;
+          e.setAttribute('aria-labelledby', title.id);
+          e.append(title, document.createElement('div'));
+        }
+      }
+      kept.delete(part.id);
+      elements.set(part.id, e);
+      if (part.role === 'dialog') {
+        if (e.firstChild.textContent !== part.text) e.firstChild.textContent = part.text;
+        fill(e.lastChild, part.items || [], kept, true);
+      } else if (part.role === 'list') {
+        e.setAttribute('aria-label', part.text);
+        fill(e, part.items || [], kept, inCover);
+      } else if (e.textContent !== part.text) {
+        e.textContent = part.text;
+      }
+      if (part.disabled) e.setAttribute('aria-disabled', 'true');
+      else e.removeAttribute('aria-disabled');
+      if (part.role === 'toggle') e.setAttribute('aria-pressed', part.on ? 'true' : 'false');
+      if (part.role === 'item') {
+        if (part.on) e.setAttribute('aria-current', 'step');
+        else e.removeAttribute('aria-current');
+      }
+      // Over its widget, for finding by touch; a part with no place is read in order only.
+      if (part.rect) {
+        const origin = canvas.getBoundingClientRect();
+        const [x, y, w, h] = part.rect;
+        e.className = 'over';
+        e.style.left = origin.left + x + 'px';
+        e.style.top = origin.top + y + 'px';
+        e.style.width = w + 'px';
+        e.style.height = h + 'px';
+      } else {
+        e.className = 'hidden-text';
+        e.removeAttribute('style');
+      }
+      return e;
+    }
+
+    // The parts into `into`, in order. What is gone goes first, so that what stays is moved
+    // only when the order changed: a moved element loses the focus.
+    function fill(into, parts, kept, inCover) {
+      const wanted = parts.map((part) => element(part, kept, inCover));
+      const staying = new Set(wanted);
+      for (const child of [...into.children]) if (!staying.has(child)) child.remove();
+      wanted.forEach((e, i) => {
+        if (into.children[i] !== e) into.insertBefore(e, into.children[i] || null);
+      });
+    }
+
+    function focus(id) {
+      const e = elements.get(id);
+      if (e && e.isConnected) e.focus();
+    }
+
+    function show(parts) {
+      const had = document.activeElement;
+      const kept = elements;
+      elements = new Map();
+      fill(board, parts.filter((p) => p.role !== 'dialog'), kept, false);
+      // Only the cover on top is read; a panel under the pause waits behind it.
+      const top = parts.filter((p) => p.role === 'dialog').slice(-1);
+      fill(covers, top, kept, true);
+      const now = top.length > 0 ? top[0].id : '';
+      if (now === cover) {
+        if (had !== document.activeElement && had && had.isConnected) had.focus();
+        return;
+      }
+      if (cover === '') opener = board.contains(had) ? had : null;
+      board.inert = now !== '';
+      if (now !== '') {
+        const first = covers.querySelector('button');
+        if (first) first.focus();
+      } else if (wanted !== '') {
+        focus(wanted);
+      } else if (opener && opener.isConnected) {
+        opener.focus();
+      }
+      if (now === '') wanted = '';
+      cover = now;
+    }
+
+    return (reading) => {
+      if (reading.parts) show(reading.parts);
+      for (const line of reading.say) announce(line);
+      if (reading.focus) {
+        if (cover === '') focus(reading.focus);
+        else wanted = reading.focus;
+      }
+    };
+  }
+
+  // One polite live region, fed from a queue: each line stays until it can have been read (at
+  // ?okuma= characters a second, 15 unless set), so no line is replaced before it is heard.
+  // What was said, and for how long, is kept in #heard, in order.
+  function announcer() {
+    const live = document.getElementById('live');
+    const heard = document.getElementById('heard');
+    const asked = Number(new URLSearchParams(location.search).get('okuma'));
+    const rate = asked >= 5 && asked <= 500 ? asked : 15;
+    const queue = [];
+    let timer = 0;
+    let current = null;
+    function next() {
+      timer = 0;
+      const now = performance.now();
+      if (current) current.dataset.end = String(Math.round(now));
+      current = null;
+      const text = queue.shift();
+      if (text === undefined) return;
+      const line = document.createElement('p');
+      line.textContent = text;
+      live.replaceChildren(line);
+      const hold = Math.round(500 + (text.length * 1000) / rate);
+      current = document.createElement('li');
+      current.textContent = text;
+      current.dataset.start = String(Math.round(now));
+      current.dataset.hold = String(hold);
+      heard.append(current);
+      while (heard.children.length > 500) heard.firstChild.remove();
+      timer = setTimeout(next, hold);
+    }
+    return (text) => {
+      queue.push(text);
+      if (!timer) next();
+    };
   }
 
   const audio = { context: null, clips: {} };
@@ -142,10 +308,11 @@
 
     document.addEventListener('keydown', (e) => {
       if (e.repeat || e.ctrlKey || e.altKey || e.metaKey) return;
-      // On a mirrored button, Enter and Space press that button, as a screen reader does.
-      if (e.target instanceof HTMLButtonElement && mirror.contains(e.target)) return;
       const name = keyName(e);
       if (name === '') return;
+      // Enter and Space press the focused control, as a screen reader does; every other key is
+      // the game's, whatever has the focus.
+      if ((name === 'Return' || name === 'Space') && e.target instanceof HTMLButtonElement) return;
       // A key the player did not press (the Android package's back key, sent in by its
       // activity) may not start sound: the context it made would stay suspended for good.
       if (e.isTrusted) firstTouch();
@@ -164,39 +331,11 @@
       wake();
     });
 
-    // The mirror: one real button for each tappable widget, over the widget, invisible; a
-    // screen reader finds them by touch as well as in order.
-    module.onMirror = (buttons) => {
-      const kept = new Map();
-      for (const b of mirror.children) kept.set(b.dataset.name, b);
-      const origin = canvas.getBoundingClientRect();
-      buttons.forEach((widget, index) => {
-        let b = kept.get(widget.name);
-        kept.delete(widget.name);
-        if (!b) {
-          b = document.createElement('button');
-          b.type = 'button';
-          b.dataset.name = widget.name;
-          b.addEventListener('click', () => {
-            firstTouch();
-            module._yarisma_tap_mirrored(Number(b.dataset.index));
-            wake();
-          });
-        }
-        b.dataset.index = String(index);
-        b.textContent = widget.label;
-        const [x, y, w, h] = widget.rect;
-        b.style.left = origin.left + x + 'px';
-        b.style.top = origin.top + y + 'px';
-        b.style.width = w + 'px';
-        b.style.height = h + 'px';
-        mirror.appendChild(b);  // in the order shown; moves a kept one into place
-      });
-      for (const gone of kept.values()) gone.remove();
-    };
-    module.onAnnounce = (text) => {
-      live.textContent = text;
-    };
+    module.onReading = reader((id) => {
+      firstTouch();
+      module.ccall('yarisma_press', null, ['string'], [id]);
+      wake();
+    });
 
     // The state query names the right option: only a page its tests opened has it (they set
     // window.yarismaTestHooks before the page's scripts run), never the page a player opens.

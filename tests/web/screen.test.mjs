@@ -31,9 +31,10 @@ test('hiding the page pauses the countdown; it comes back paused until a touch',
   assert.ok(back.page.enginePaused, 'the game waits for the player');
   assert.equal(back.game.timeLeft, hidden.game.timeLeft);
 
-  // A screen reader finds the pause cover as the one button, and hears it.
+  // A screen reader finds the pause cover as the one thing to press, and hears it.
   assert.deepEqual(back.page.buttons.map((b) => b.name), ['Duraklatildi']);
-  assert.ok((await page.locator('#live').textContent()).includes('DURAKLATILDI'));
+  await page.waitForFunction(() => [...document.querySelectorAll('#heard li')]
+    .some((li) => li.textContent.startsWith('DURAKLATILDI')));
 
   await page.touchscreen.tap(PHONE.width / 2, PHONE.height / 2);
   await until(page, 'the countdown again', (s) => !s.page.enginePaused &&
@@ -43,7 +44,7 @@ test('hiding the page pauses the countdown; it comes back paused until a touch',
   // Paused by its key, resumed through the mirror's button.
   await page.keyboard.press('P');
   await until(page, 'the pause by key', (s) => s.page.enginePaused);
-  await page.getByRole('button', { name: 'DURAKLATILDI' }).focus();
+  await page.getByRole('dialog', { name: 'DURAKLATILDI' }).getByRole('button').focus();
   await page.keyboard.press('Enter');
   await until(page, 'the game going on', (s) => !s.page.enginePaused);
   await context.close();
