@@ -225,6 +225,7 @@ test('a loss is told once, with the right option; play again starts on the quest
   const away = page.getByRole('dialog', { name: 'YARIŞMADAN ÇEKİLDİNİZ' });
   await away.waitFor();
   await hear(page, walked, /^YARIŞMADAN ÇEKİLDİNİZ\. /);
+  await focusOn(page, away.getByRole('button', { name: 'TEKRAR OYNA' }), 'the walk-away panel');
   await noViolations(page, 'the walk-away panel');
   assert.deepEqual(page.problems, []);
   await context.close();
