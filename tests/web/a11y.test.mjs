@@ -107,7 +107,7 @@ async function panel(page, opener, title, says, close) {
 
 for (const [screen, name] of [[PHONE, 'upright'], [SIDEWAYS, 'sideways']]) {
   test(`a whole game by ear to the win screen, ${name}`, async () => {
-    const context = await phone(run.browser, screen);
+    const context = await phone(run.browser, screen, { hooks: false });
     const page = await open(context, run.url + fast);
     const heading = page.getByRole('heading', { level: 1 });
     for (let level = 1; level <= 12; ++level) {
@@ -178,7 +178,7 @@ for (const [screen, name] of [[PHONE, 'upright'], [SIDEWAYS, 'sideways']]) {
 }
 
 test('at the pace of speech the countdown waits for the question to be read out', async () => {
-  const context = await phone(run.browser);
+  const context = await phone(run.browser, undefined, { hooks: false });
   const page = await open(context, run.url);
   const question = await hear(page, 0, /^1\. soru, 500 için: /);
   const countdown = await hear(page, question, /^Kalan süre 10$/);
@@ -190,7 +190,7 @@ test('at the pace of speech the countdown waits for the question to be read out'
 });
 
 test('a loss is told once, with the right option; play again starts on the question; walking away', async () => {
-  const context = await phone(run.browser);
+  const context = await phone(run.browser, undefined, { hooks: false });
   const page = await open(context, run.url + fast);
   await hear(page, 0, /^1\. soru/);
   const right = await (await rightOption(page)).textContent();
@@ -232,7 +232,7 @@ test('a loss is told once, with the right option; play again starts on the quest
 });
 
 test('the sound switch says its state; pinch zoom is allowed and taps on the game neither scroll nor zoom', async () => {
-  const context = await phone(run.browser);
+  const context = await phone(run.browser, undefined, { hooks: false });
   const page = await open(context, run.url + fast);
   const on = page.getByRole('button', { name: 'Ses açık' });
   assert.equal(await on.getAttribute('aria-pressed'), 'true');
