@@ -1,0 +1,9 @@
+// A whole game by ear to the win screen, sideways (see ear.mjs).
+import { test } from 'node:test';
+import { browserForFile, SIDEWAYS } from './harness.mjs';
+import { playToTheWin } from './ear.mjs';
+
+const run = browserForFile();
+
+test('a whole game by ear to the win screen, sideways', () =>
+  playToTheWin(run.browser, run.url, SIDEWAYS, 'sideways'));
