@@ -1,9 +1,10 @@
 #!/usr/bin/env node
 // Serves the built site (build/web/site) over HTTP, as any static host would: the right types,
-// no caching headers of its own, nothing outside the folder. Service workers need HTTPS or
-// localhost, so the default address is this machine only.
+// every file revalidated by its content's tag, nothing outside the folder. Service workers need
+// HTTPS or localhost, so the default address is this machine only.
 //
 //   node web/serve.mjs [--dir DIR] [--host ADDR] [--port N]
+import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -21,6 +22,12 @@ const TYPES = {
   '.css': 'text/css; charset=utf-8',
 };
 
+// The build's file names say nothing of their content, so a browser asks again for each one
+// (no-cache) and gets an empty answer when it has the same bytes already (ETag, 304).
+function entityTag(body) {
+  return '"' + createHash('sha256').update(body).digest('hex').slice(0, 20) + '"';
+}
+
 export function serve(dir, { host = '127.0.0.1', port = 0 } = {}) {
   const root = resolve(dir);
   const server = createServer(async (request, response) => {
@@ -30,9 +37,17 @@ export function serve(dir, { host = '127.0.0.1', port = 0 } = {}) {
       if (file !== root && !file.startsWith(root + sep)) throw new Error('outside');
       if ((await stat(file)).isDirectory()) file = join(file, 'index.html');
       const body = await readFile(file);
+      const tag = entityTag(body);
+      if (request.headers['if-none-match'] === tag) {
+        response.writeHead(304, { ETag: tag, 'Cache-Control': 'no-cache' });
+        response.end();
+        return;
+      }
       response.writeHead(200, {
         'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
         'Content-Length': body.length,
+        ETag: tag,
+        'Cache-Control': 'no-cache',
       });
       response.end(request.method === 'HEAD' ? undefined : body);
     } catch {
