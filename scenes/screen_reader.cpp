@@ -256,6 +256,11 @@ void ScreenReader::read_quiz(host::Engine& engine, host::Reading& out, Seen& now
   }
   if (!now.dialog.empty()) {
     say_lines(dialog, dialog.text, now.dialog != seen_.dialog, seen_.lines, now.lines, out);
+    // The sound switch stands above every panel: it is read with the panel, after its controls.
+    if (!parts.empty() && parts.back().role == ReadRole::Toggle) {
+      dialog.items.push_back(std::move(parts.back()));
+      parts.pop_back();
+    }
     parts.push_back(std::move(dialog));
   } else if (!over && now.seconds != seen_.seconds && !game->answer_check_running() &&
              (now.seconds == "30" || now.seconds == "10" || now.seconds == "5")) {

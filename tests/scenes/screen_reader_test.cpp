@@ -106,9 +106,14 @@ TEST_F(ScreenReaderTest, TheAudiencePanelIsADialogThatSaysEachShareBesideItsLett
   const host::ReadPart& dialog = r.parts.back();
   EXPECT_EQ(dialog.role, host::ReadRole::Dialog);
   EXPECT_EQ(dialog.text, "SEYİRCİ JOKERİ");
-  ASSERT_FALSE(dialog.items.empty());
-  EXPECT_EQ(dialog.items.back().role, host::ReadRole::Button);
-  EXPECT_EQ(dialog.items.back().text, "KAPAT");
+  // Its close control, then the sound switch, which stands above every panel.
+  ASSERT_GE(dialog.items.size(), 2u);
+  EXPECT_EQ(dialog.items.end()[-2].text, "KAPAT");
+  EXPECT_EQ(dialog.items.back().text, "Ses açık");
+  EXPECT_EQ(dialog.items.back().role, host::ReadRole::Toggle);
+  const std::vector<std::string> board = ids(r.parts);
+  EXPECT_EQ(board.back(), "SeyirciPaneli");
+  EXPECT_EQ(std::count(board.begin(), board.end(), "Ses"), 0);
   frame();
   ASSERT_EQ(said.size(), 1u);
   EXPECT_TRUE(std::regex_match(
