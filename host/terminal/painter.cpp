@@ -1,5 +1,6 @@
 #include "host/terminal/painter.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -109,9 +110,13 @@ class Painter {
       if (cells.row == clip.bottom()) cells.row = clip.bottom() - 1;
     }
     CellRect inside = cells;
-    if (auto image = o.get<Image>()) inside = this->image(*image, cells, clip);
+    // Drawn again only where a limit leaves it cells; its frame still clips its children.
+    const bool drawn = screen_.touches(cells);
+    if (auto image = o.get<Image>()) {
+      inside = drawn ? this->image(*image, cells, clip) : inside_of(*image, cells, clip);
+    }
     inside = inside.intersect(clip);
-    if (auto label = o.get<Label>()) this->label(*label, world, inside);
+    if (auto label = o.get<Label>(); label && drawn) this->label(*label, world, inside);
     return inside;
   }
 
@@ -146,16 +151,34 @@ class Painter {
     return frame(shown.empty() ? cells : shown, image.shape(), image.outline(), clip);
   }
 
+  // The cells inside the image's frame, as image() leaves them, without drawing.
+  static CellRect inside_of(const Image& image, const CellRect& cells, const CellRect& clip) {
+    if (mark_of(image.shape()) != nullptr || !(image.outline().a > 0) ||
+        !(image.outline_width() > 0)) {
+      return cells;
+    }
+    const CellRect shown = cells.intersect(clip);
+    return inside_frame(shown.empty() ? cells : shown, image.shape());
+  }
+
+  static bool sides_only(const CellRect& cells, Shape shape) {
+    return cells.rows - 2 < min_inner_rows(shape);
+  }
+  static CellRect inside_frame(const CellRect& cells, Shape shape) {
+    if (cells.cols < 2) return cells;
+    return sides_only(cells, shape) ? cells.inset(1, 0) : cells.inset(1, 1);
+  }
+
   CellRect frame(const CellRect& cells, Shape shape, Color outline, const CellRect& clip) {
     if (cells.cols < 2) return cells;
     const int last = cells.right() - 1;
-    if (cells.rows - 2 < min_inner_rows(shape)) {
+    if (sides_only(cells, shape)) {
       for (int r = 0; r < cells.rows; ++r) {
         const auto [left, right] = sides_of(shape, r, cells.rows);
         screen_.put(cells.col, cells.row + r, left, outline, false, clip);
         screen_.put(last, cells.row + r, right, outline, false, clip);
       }
-      return cells.inset(1, 0);
+      return inside_frame(cells, shape);
     }
     const Corners k = corners_of(shape);
     const int bottom = cells.bottom() - 1;
@@ -171,7 +194,7 @@ class Painter {
     screen_.put(last, cells.row, k.top_right, outline, false, clip);
     screen_.put(cells.col, bottom, k.bottom_left, outline, false, clip);
     screen_.put(last, bottom, k.bottom_right, outline, false, clip);
-    return cells.inset(1, 1);
+    return inside_frame(cells, shape);
   }
 
   void horizontal_bar(const CellRect& cells, float fill, Color color) {
@@ -246,6 +269,34 @@ void draw_scene(Engine& engine, Screen& screen) {
     inside.emplace_back(&o, *left);
     return Walk::Into;
   });
+}
+
+std::vector<CellRect> cells_changed(const Screen& screen, Vec2 canvas,
+                                    const std::vector<Rect>& areas) {
+  const Grid grid(screen.cols(), screen.rows(), canvas);
+  std::vector<CellRect> cells;
+  for (const Rect& area : areas) {
+    // Floored and ceiled rather than rounded; one thinner than a row may be drawn in the row
+    // beside its own (when it falls on a frame).
+    // An edge off the screen, or no number at all, stops at the screen's edge.
+    const auto edge = [](float v, int size) {
+      return std::isnan(v) ? 0.0f : std::clamp(v, -1.0f, static_cast<float>(size) + 1);
+    };
+    if (std::isnan(area.x + area.y + area.w + area.h)) {  // no telling where: everywhere
+      cells.push_back(screen.all());
+      continue;
+    }
+    const float x0 = edge(grid.col_of(area.x), screen.cols());
+    const float y0 = edge(grid.row_of(area.y), screen.rows());
+    const float x1 = edge(grid.col_of(area.x + area.w), screen.cols());
+    const float y1 = edge(grid.row_of(area.y + area.h), screen.rows());
+    const int thin = y1 - y0 < 1 ? 1 : 0;
+    const int c0 = static_cast<int>(std::floor(x0)), r0 = static_cast<int>(std::floor(y0)) - thin;
+    const int c1 = static_cast<int>(std::ceil(x1)), r1 = static_cast<int>(std::ceil(y1)) + thin;
+    if (c1 <= c0 || r1 <= r0) continue;
+    cells.push_back(CellRect{c0, r0, c1 - c0, r1 - r0}.intersect(screen.all()));
+  }
+  return cells;
 }
 
 void draw_banner(Screen& screen, std::string_view house_text) {

@@ -14,10 +14,11 @@
 //   - a Label is word-wrapped inside its cells and placed around its rectangle's centre.
 
 #include <string_view>
+#include <vector>
 
 #include "host/core/engine.h"
-#include "host/widgets/image.h"
 #include "host/terminal/screen.h"
+#include "host/widgets/image.h"
 
 namespace host::terminal {
 
@@ -30,6 +31,10 @@ inline int min_inner_rows(Shape shape) {
 inline constexpr int kMinCols = 80, kMinRows = 24;  // the smallest screen the stage is laid for
 
 void draw_scene(Engine& engine, Screen& screen);
+// The cells a frame must draw again where the picture changed in `areas` (on the canvas of
+// `canvas` units): for Screen::limit_to.
+std::vector<CellRect> cells_changed(const Screen& screen, Vec2 canvas,
+                                    const std::vector<Rect>& areas);
 void draw_banner(Screen& screen, std::string_view house_text);        // the top row
 void draw_interstitial(Screen& screen, std::string_view house_text);  // covers everything
 void draw_too_small(Screen& screen);

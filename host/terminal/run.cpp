@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -19,7 +20,7 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kFrame = std::chrono::milliseconds(33);  // the fastest it redraws
 // The longest it sleeps with nothing due: an advert that arrives meanwhile shows this late.
 constexpr auto kLongestWait = std::chrono::seconds(1);
-constexpr int kLateKeys = 32;     // keys answered per frame once its time is up
+constexpr int kLateKeys = 32;  // keys answered per frame once its time is up
 
 // Keeps the log off the screen while curses owns it, and hands its lines to the sink afterwards
 // (which prints the errors, and the rest only when asked to).
@@ -96,10 +97,24 @@ class Loop {
   }
 
   void draw() {
+    auto& ads = engine_.ads();
+    const int cols = session_.cols(), rows = session_.rows();
+    // Where only a few widgets changed, the last picture is drawn again only there: a
+    // countdown's frame costs its bar and its number, not the whole stage.
+    const bool in_part = picture_ && !stale_ && !engine_.changed_everywhere() &&
+                         !engine_.changed_areas().empty() && !too_small() &&
+                         !ads.shown_interstitial() && picture_->cols() == cols &&
+                         picture_->rows() == rows;
+    if (in_part) {
+      picture_->limit_to(cells_changed(*picture_,
+                                       {engine_.viewport().width, engine_.viewport().height},
+                                       engine_.changed_areas()));
+    } else {
+      picture_.emplace(cols, rows);
+    }
     engine_.picture_drawn();
     stale_ = false;
-    Screen screen(session_.cols(), session_.rows());
-    auto& ads = engine_.ads();
+    Screen& screen = *picture_;
     if (too_small()) {
       draw_too_small(screen);
     } else if (ads.shown_interstitial()) {
@@ -110,6 +125,7 @@ class Loop {
       if (ads.visible_banner()) draw_banner(screen, ads.house_text());
     }
     session_.show(screen);
+    screen.lift_limit();
   }
 
   // Waits until `due`, answering keys as they come; a key that gives the engine work moves the
@@ -119,7 +135,8 @@ class Loop {
   void take_keys_until(Clock::time_point floor, Clock::time_point due) {
     for (int late = 0; !quit_ && signals_.caught() == 0;) {
       const auto asked = Clock::now();
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - asked);
+      // Whole milliseconds, rounded up: waking a hair early would mean waking twice a frame.
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - asked);
       if (left.count() <= 0 && ++late > kLateKeys) return;
       const auto key = session_.next_key(static_cast<int>(std::max<long>(left.count(), 0)));
       if (!key) {
@@ -160,7 +177,8 @@ class Loop {
   Session& session_;
   const StopSignals& signals_;
   bool quit_ = false;
-  bool stale_ = true;                   // the terminal changed size: write it all again
+  bool stale_ = true;              // the terminal changed size: write it all again
+  std::optional<Screen> picture_;  // the last frame drawn
 };
 
 }  // namespace

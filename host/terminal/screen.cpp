@@ -7,18 +7,66 @@ namespace host::terminal {
 
 Screen::Screen(int cols, int rows, Color background)
     : cols_(std::max(cols, 0)), rows_(std::max(rows, 0)) {
-  Cell blank;
-  blank.bg = over(colors::black, background);
-  cells_.assign(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_), blank);
+  blank_.bg = over(colors::black, background);
+  cells_.assign(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_), blank_);
+}
+
+void Screen::limit_to(std::vector<CellRect> areas) {
+  limits_.clear();
+  limit_box_ = {};
+  for (CellRect a : areas) {
+    a = a.intersect(all());
+    if (a.empty()) continue;
+    // An edge through a wide letter would leave half of it standing.
+    for (int r = a.row; r < a.bottom(); ++r) {
+      if (a.col > 0 && at(a.col, r).glyph.empty()) {
+        a = {a.col - 1, a.row, a.cols + 1, a.rows};
+      }
+      if (a.right() < cols_ && at(a.right(), r).glyph.empty()) {
+        a = {a.col, a.row, a.cols + 1, a.rows};
+      }
+    }
+    const int c0 = limits_.empty() ? a.col : std::min(limit_box_.col, a.col);
+    const int r0 = limits_.empty() ? a.row : std::min(limit_box_.row, a.row);
+    const int c1 = limits_.empty() ? a.right() : std::max(limit_box_.right(), a.right());
+    const int r1 = limits_.empty() ? a.bottom() : std::max(limit_box_.bottom(), a.bottom());
+    limit_box_ = {c0, r0, c1 - c0, r1 - r0};
+    limits_.push_back(a);
+  }
+  for (const CellRect& a : limits_) {
+    for (int r = a.row; r < a.bottom(); ++r) {
+      for (int c = a.col; c < a.right(); ++c) at(c, r) = blank_;
+    }
+  }
+  // Nothing to draw again still limits: not one cell is open.
+  if (limits_.empty()) limits_.push_back({});
+}
+
+bool Screen::open(int col, int row) const {
+  if (limits_.empty()) return true;
+  if (!limit_box_.contains(col, row)) return false;
+  for (const CellRect& a : limits_) {
+    if (a.contains(col, row)) return true;
+  }
+  return false;
+}
+
+bool Screen::touches(const CellRect& area) const {
+  if (limits_.empty()) return true;
+  for (const CellRect& a : limits_) {
+    if (!a.intersect(area).empty()) return true;
+  }
+  return false;
 }
 
 void Screen::paint(const CellRect& area, Color color) {
-  const CellRect a = area.intersect(all());
+  const CellRect a = area.intersect(limits_.empty() ? all() : limit_box_);
   // A see-through paint (a panel's dimming) tints what is below and leaves its letters to be
   // read; an opaque one covers them.
   const bool covers = color.a >= 1;
   for (int r = a.row; r < a.bottom(); ++r) {
     for (int c = a.col; c < a.right(); ++c) {
+      if (!open(c, r)) continue;
       Cell& cell = at(c, r);
       if (covers) {
         clear_wide_neighbours(c, r);
@@ -43,7 +91,7 @@ void Screen::clear_wide_neighbours(int col, int row) {
 
 void Screen::put(int col, int row, std::string_view glyph, Color fg, bool bold,
                  const CellRect& clip) {
-  if (!clip.intersect(all()).contains(col, row)) return;
+  if (!clip.intersect(all()).contains(col, row) || !open(col, row)) return;
   clear_wide_neighbours(col, row);
   Cell& cell = at(col, row);
   cell.glyph = std::string(glyph);

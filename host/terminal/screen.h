@@ -18,6 +18,7 @@ struct Cell {
   bool bold = false;
 
   void blank() { glyph.assign(1, ' '); }
+  friend bool operator==(const Cell&, const Cell&) = default;
 };
 
 class Screen {
@@ -39,6 +40,13 @@ class Screen {
   // a wide letter that would straddle the edge is left out.
   int write(int col, int row, std::string_view utf8, Color fg, bool bold, const CellRect& clip);
 
+  // Until lift_limit(), only the cells inside `areas` take paint and letters, and they start
+  // blank: the frame is drawn again there alone. Each area is widened to whole wide letters.
+  void limit_to(std::vector<CellRect> areas);
+  void lift_limit() { limits_.clear(); }
+  const std::vector<CellRect>& limits() const { return limits_; }
+  bool touches(const CellRect& area) const;  // whether any cell of `area` takes drawing
+
   std::string row_text(int row) const;  // the glyphs of a row, as the terminal would show them
   std::string text() const;             // every row, each ending in '\n'
 
@@ -48,9 +56,13 @@ class Screen {
            static_cast<std::size_t>(col);
   }
   void clear_wide_neighbours(int col, int row);
+  bool open(int col, int row) const;
 
   int cols_, rows_;
+  Cell blank_;
   std::vector<Cell> cells_;
+  std::vector<CellRect> limits_;
+  CellRect limit_box_;  // round all of limits_
 };
 
 }  // namespace host::terminal

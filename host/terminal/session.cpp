@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <vector>
 #include <stdexcept>
+#include <vector>
 
 #include "host/terminal/palette.h"
 #include "host/terminal/text.h"
@@ -182,25 +182,39 @@ void Session::show(const Screen& screen) {
   const int rows = std::min(screen.rows(), this->rows());
   const int cols = std::min(screen.cols(), this->cols());
   auto& shown = impl_->shown;
+  bool all = false;
   const std::size_t cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
   if (impl_->shown_cols != cols || impl_->shown_rows != rows || shown.size() != cells) {
     shown.assign(cells, Cell{"\n"});  // matches no cell: all are put
     impl_->shown_cols = cols;
     impl_->shown_rows = rows;
+    all = true;
+  }
+  // A screen drawn again in parts differs only there (a cell more each side: a wide letter).
+  std::vector<CellRect> parts{{0, 0, cols, rows}};
+  if (!all && !screen.limits().empty()) {
+    parts.clear();
+    for (const CellRect& part : screen.limits()) {
+      parts.push_back(
+          CellRect{part.col - 1, part.row, part.cols + 2, part.rows}.intersect({0, 0, cols, rows}));
+    }
   }
   bool changed = false;
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < cols; ++c) {
-      const Cell& cell = screen.at(c, r);
-      Cell& was = shown[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) +
-                        static_cast<std::size_t>(c)];
-      if (cell.glyph == was.glyph && cell.fg == was.fg && cell.bg == was.bg &&
-          cell.bold == was.bold) {
-        continue;
+  for (const CellRect& part : parts) {
+    for (int r = part.row; r < part.bottom(); ++r) {
+      for (int c = part.col; c < part.right(); ++c) {
+        const Cell& cell = screen.at(c, r);
+        Cell& was = shown[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) +
+                          static_cast<std::size_t>(c)];
+        if (cell.glyph == was.glyph && cell.fg == was.fg && cell.bg == was.bg &&
+            cell.bold == was.bold) {
+          continue;
+        }
+        was = cell;
+        changed = true;
+        // Empty: the right half of a wide letter.
+        if (!cell.glyph.empty()) impl_->put(c, r, cell);
       }
-      was = cell;
-      changed = true;
-      if (!cell.glyph.empty()) impl_->put(c, r, cell);  // empty: the right half of a wide letter
     }
   }
   if (!changed) return;

@@ -26,7 +26,9 @@ class Session {
 
   int cols() const;
   int rows() const;
-  void show(const Screen& screen);  // the whole screen, sent as the changes since the last one
+  // The screen, sent as the changes since the last one; one drawn again only inside its
+  // limits (Screen::limit_to) is compared with the last only there.
+  void show(const Screen& screen);
   void forget_shown();  // the terminal's picture is lost (a resize): the next show sends it all
   // A key, waiting at most `timeout_ms`; nothing when none came.
   std::optional<KeyPress> next_key(int timeout_ms);

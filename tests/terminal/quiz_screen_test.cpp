@@ -248,3 +248,67 @@ TEST_F(QuizScreenTest, VerdictsAndTheRungInPlayReadWithoutColour) {
     }
   }
 }
+
+// The terminal keeps its last frame and draws it again only where the engine says the picture
+// changed: through a countdown, the title's opening beats, panels opening and closing, a pause
+// and a loss, each frame drawn in part must be the frame drawn whole.
+TEST_F(QuizScreenTest, AFrameDrawnOnlyWhereItChangedIsTheWholeFrame) {
+  const auto whole = [&](int cols, int rows) {
+    Screen screen(cols, rows);
+    host::terminal::draw_scene(engine(), screen);
+    host::terminal::draw_help(screen);
+    return screen;
+  };
+  for (const auto& [cols, rows] : kSizes) {
+    SCOPED_TRACE(std::to_string(cols) + "x" + std::to_string(rows));
+    engine().set_viewport(host::terminal::viewport_of(cols, rows));
+    engine().load_scene_now(scenes::kQuizScene);
+    driver.step(kFrame);
+    Screen picture = whole(cols, rows);
+    engine().picture_drawn();
+    int in_part = 0;
+    const auto frames = [&](float seconds) {
+      for (float t = 0; t < seconds; t += kFrame) {
+        driver.step(kFrame);
+        if (!engine().picture_changed()) continue;
+        const Screen expected = whole(cols, rows);
+        if (engine().changed_everywhere() || engine().changed_areas().empty()) {
+          picture = expected;
+        } else {
+          ++in_part;
+          picture.limit_to(host::terminal::cells_changed(
+              picture, {engine().viewport().width, engine().viewport().height},
+              engine().changed_areas()));
+          host::terminal::draw_scene(engine(), picture);
+          host::terminal::draw_help(picture);
+          picture.lift_limit();
+        }
+        engine().picture_drawn();
+        for (int r = 0; r < rows; ++r) {
+          for (int c = 0; c < cols; ++c) {
+            ASSERT_TRUE(picture.at(c, r) == expected.at(c, r))
+                << "cell " << c << "," << r << " at " << engine().clock().time() << " s\n"
+                << picture.row_text(r) << "\n"
+                << expected.row_text(r);
+          }
+        }
+      }
+    };
+    frames(7);  // the title's beats and the countdown
+    press_key("S");
+    frames(2);
+    press_key("Escape");
+    frames(1);
+    press_key("T");
+    frames(2);
+    press_key("Escape");
+    frames(1);
+    engine().set_paused(true);
+    frames(0.5f);
+    engine().set_paused(false);
+    frames(0.5f);
+    answer(false);
+    frames(2);
+    EXPECT_GT(in_part, 100);  // the countdown's frames were drawn in part
+  }
+}
