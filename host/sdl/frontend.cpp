@@ -261,7 +261,9 @@ struct Frontend::Impl {
     const Viewport viewport =
         Viewport::of_pixels(static_cast<float>(w), static_cast<float>(h), dpi());
     engine.set_viewport(viewport);
-    engine.set_pixels_per_unit(viewport.pixels_per_dp());
+    // Moves are paced by two pixels: a countdown's bar stepping two at 30 Hz looks no less
+    // smooth than one at 60, and each frame is a present of its own.
+    engine.set_pixels_per_unit(viewport.pixels_per_dp() / 2);
   }
 
   draw::View view() const { return draw::View::of(window_size().x, engine.viewport()); }
