@@ -57,6 +57,9 @@ void SoundCues::update() {
   if (now.phone && !seen_.phone) out.stop(g.telefon);  // the friend speaks: no more ringing
 
   if (now.level == seen_.level + 1) {
+    // The next question: the last answer's applause fades, so that the next lock-in is heard.
+    const auto rung = static_cast<std::size_t>(seen_.level - 1);
+    out.fade(seen_.level >= 1 && rung < g.alkislar.size() ? g.alkislar[rung] : g.alkis, 0.4f);
     for (const auto& [level, text] : safe_levels) {
       if (level != seen_.level) continue;
       out.play_one_shot(garanti);

@@ -383,6 +383,10 @@ std::shared_ptr<const host::SoundBank> sound_bank() {
     }
     add("ahh", ahh, 0);
     add("sure_doldu", sure_doldu, 0);
+    // A wrong answer and a time-out are felt too, on a phone that can buzz.
+    for (auto& clip : made->clips) {
+      if (clip.name == "ahh" || clip.name == "sure_doldu") clip.vibrate_ms = 200;
+    }
     add("tik", tik, 0);
     add("yari", yari, 1);
     add("seyirci", seyirci, 1);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
 #include <numeric>
@@ -236,6 +237,15 @@ void SdlAudio::stop(const AudioClip& clip) {
   if (!samples) return;
   Locked lock(sound_->device);
   sound_->mixer.stop(*samples);
+}
+
+void SdlAudio::fade(const AudioClip& clip, float seconds) {
+  if (!sound_) return;
+  const Clip samples = sound_->clips.made(clip.name);
+  if (!samples) return;
+  const float length = std::isfinite(seconds) ? std::clamp(seconds, 0.0f, 10.0f) : 0.0f;
+  Locked lock(sound_->device);
+  sound_->mixer.fade(*samples, static_cast<std::size_t>(length * static_cast<float>(sound_->rate)));
 }
 
 void SdlAudio::stop_all() {

@@ -26,6 +26,7 @@ class SdlAudio final : public AudioOutput {
   bool silent() const { return opened_ && !sound_; }
   void play(const AudioClip& clip, float volume) override;
   void stop(const AudioClip& clip) override;
+  void fade(const AudioClip& clip, float seconds) override;
   void stop_all() override;
   // Closes the device while nothing sounds: its thread would wake the machine for silence
   // hundreds of times a second. The next play opens it again, a few milliseconds late.

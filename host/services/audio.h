@@ -23,6 +23,7 @@ struct ClipRecipe {
   std::string name;  // the AudioClip name scene data uses
   std::function<std::vector<std::int16_t>()> make;
   int priority = 0;
+  int vibrate_ms = 0;  // felt as well as heard, where the device can buzz (0: not)
 };
 struct SoundBank {
   int rate = 22050;  // samples a second
@@ -34,6 +35,11 @@ class AudioOutput {
   virtual ~AudioOutput() = default;
   virtual void play(const AudioClip& clip, float volume) = 0;
   virtual void stop(const AudioClip& clip) = 0;  // every copy of it still sounding
+  // Every copy of it still sounding, faded out over `seconds` rather than cut.
+  virtual void fade(const AudioClip& clip, float seconds) {
+    (void)seconds;
+    stop(clip);
+  }
   virtual void stop_all() = 0;
   // The front-end is about to sleep: an output whose hardware wakes the machine for silence
   // lets it rest until the next play. `sounding_for`: real seconds until what plays now ends

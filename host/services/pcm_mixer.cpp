@@ -26,6 +26,17 @@ void PcmMixer::stop(const Samples& clip) {
   }
 }
 
+void PcmMixer::fade(const Samples& clip, std::size_t samples) {
+  for (Voice& v : voices_) {
+    if (v.clip.get() != &clip) continue;
+    if (samples == 0) {
+      v = {};
+    } else if (v.fade_length == 0 || samples < v.fade_left) {
+      v.fade_left = v.fade_length = samples;
+    }
+  }
+}
+
 void PcmMixer::stop_all() {
   std::fill(voices_.begin(), voices_.end(), Voice{});
 }
@@ -42,10 +53,20 @@ void PcmMixer::mix(std::span<std::int16_t> out) {
     for (Voice& v : voices_) {
       if (!v.clip) continue;
       const Samples& s = *v.clip;
-      const std::size_t n = std::min(length, s.size() - v.at);
-      for (std::size_t i = 0; i < n; ++i) sum[i] += s[v.at + i] * v.gain / kUnity;
+      std::size_t n = std::min(length, s.size() - v.at);
+      if (v.fade_length > 0) {
+        n = std::min(n, v.fade_left);
+        for (std::size_t i = 0; i < n; ++i) {
+          const auto left = static_cast<std::int64_t>(v.fade_left - i);
+          sum[i] += static_cast<std::int32_t>(s[v.at + i] * v.gain / kUnity * left /
+                                              static_cast<std::int64_t>(v.fade_length));
+        }
+        v.fade_left -= n;
+      } else {
+        for (std::size_t i = 0; i < n; ++i) sum[i] += s[v.at + i] * v.gain / kUnity;
+      }
       v.at += n;
-      if (v.at == s.size()) v = {};
+      if (v.at == s.size() || (v.fade_length > 0 && v.fade_left == 0)) v = {};
     }
     for (std::size_t i = 0; i < length; ++i) {
       out[begin + i] = static_cast<std::int16_t>(std::clamp(sum[i], lo, hi));
@@ -61,7 +82,9 @@ std::size_t PcmMixer::playing() const {
 std::size_t PcmMixer::samples_left() const {
   std::size_t left = 0;
   for (const Voice& v : voices_) {
-    if (v.clip) left = std::max(left, v.clip->size() - v.at);
+    if (!v.clip) continue;
+    const std::size_t rest = v.clip->size() - v.at;
+    left = std::max(left, v.fade_length > 0 ? std::min(rest, v.fade_left) : rest);
   }
   return left;
 }

@@ -1,11 +1,11 @@
 #include "host/web/web_audio.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <vector>
-
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -39,12 +39,43 @@ EM_JS(void, js_play, (const char* name, float volume), {
     gain.gain.value = volume;
     source.connect(gain).connect(audio.context.destination);
     const playing = audio.playing || (audio.playing = new Set());
-    const entry = { name: UTF8ToString(name), source: source };
+    const entry = { name: UTF8ToString(name), source: source, gain: gain };
     playing.add(entry);
     source.onended = () => playing.delete(entry);
     source.start();
   } catch (e) {
     // A suspended or closed context: the game goes on without this sound.
+  }
+});
+// clang-format on
+
+// Every copy of the clip still sounding, its gain ramped down to silence, then stopped.
+// clang-format off
+EM_JS(void, js_fade, (const char* name, float seconds), {
+  const audio = Module.audio;
+  if (!audio || !audio.playing) return;
+  const which = UTF8ToString(name);
+  const now = audio.context.currentTime;
+  for (const entry of Array.from(audio.playing)) {
+    if (entry.name !== which) continue;
+    try {
+      entry.gain.gain.setValueAtTime(entry.gain.gain.value, now);
+      entry.gain.gain.linearRampToValueAtTime(0, now + seconds);
+      entry.source.stop(now + seconds);
+    } catch (e) {
+      // already ended
+    }
+  }
+});
+// clang-format on
+
+// A short buzz where the device has one (most phones; not iOS Safari, not desktops).
+// clang-format off
+EM_JS(void, js_vibrate, (int ms), {
+  try {
+    if (navigator.vibrate) navigator.vibrate(ms);
+  } catch (e) {
+    // refused without a gesture, or not allowed here
   }
 });
 // clang-format on
@@ -81,14 +112,22 @@ void WebAudio::open() {
                    [](auto* a, auto* b) { return a->priority < b->priority; });
   for (const ClipRecipe* clip : order) {
     const std::vector<std::int16_t> samples = clip->make();
-    js_add_clip(clip->name.c_str(), samples.data(), static_cast<int>(samples.size()),
-                bank_->rate);
+    js_add_clip(clip->name.c_str(), samples.data(), static_cast<int>(samples.size()), bank_->rate);
   }
 }
 
 void WebAudio::play(const AudioClip& clip, float volume) {
-  if (!opened_ || !clip) return;
-  js_play(clip.name.c_str(), volume);
+  if (!clip) return;
+  if (bank_) {
+    for (const auto& recipe : bank_->clips) {
+      if (recipe.name == clip.name && recipe.vibrate_ms > 0) js_vibrate(recipe.vibrate_ms);
+    }
+  }
+  if (opened_) js_play(clip.name.c_str(), volume);
+}
+
+void WebAudio::fade(const AudioClip& clip, float seconds) {
+  if (opened_ && clip) js_fade(clip.name.c_str(), std::isfinite(seconds) ? seconds : 0.0f);
 }
 
 void WebAudio::stop(const AudioClip& clip) {

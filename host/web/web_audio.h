@@ -14,6 +14,7 @@ class WebAudio final : public AudioOutput {
   explicit WebAudio(std::shared_ptr<const SoundBank> bank) : bank_(std::move(bank)) {}
   void play(const AudioClip& clip, float volume) override;
   void stop(const AudioClip& clip) override;
+  void fade(const AudioClip& clip, float seconds) override;
   void stop_all() override;
   // Called from the page once its audio context exists: makes the clips and hands them over.
   void open();

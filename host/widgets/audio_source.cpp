@@ -14,4 +14,8 @@ void AudioSource::stop(const AudioClip& clip) {
   if (clip) engine().audio().stop(clip);
 }
 
+void AudioSource::fade(const AudioClip& clip, float seconds) {
+  if (clip) engine().audio().fade(clip, seconds);
+}
+
 }  // namespace host

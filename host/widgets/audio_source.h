@@ -12,6 +12,7 @@ class AudioSource final : public Component {
   // MissingReference for an empty clip: a sound the scene forgot is a wiring fault.
   void play_one_shot(const AudioClip& clip, float volume_scale = 1);
   void stop(const AudioClip& clip);
+  void fade(const AudioClip& clip, float seconds);  // out over these real seconds
 };
 
 }  // namespace host

@@ -31,6 +31,9 @@ using Clips = std::vector<std::string>;
 TEST_F(SoundTest, RightAnswersLockInThenApplaudLongerEachLevelAndSafeAmountsChime) {
   answer(true);
   EXPECT_EQ(heard(), (Clips{"kilit", "alkis1"}));
+  // The next question is up: its applause fades, so the next lock-in is heard.
+  driver.step(kFrame);
+  EXPECT_EQ(driver.audio().fades, (Clips{"alkis1"}));
   EXPECT_FALSE(notice_shown());
   answer(true);  // 1.000 is safe now
   driver.step(kFrame);

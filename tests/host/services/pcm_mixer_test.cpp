@@ -102,3 +102,23 @@ TEST(PcmMixer, VoicesAreFreedByStoppingOrEndingAndABusyMixerDropsTheNewClip) {
 }
 
 }  // namespace
+
+// A fade takes a clip down to silence over its samples, wherever the device's pieces fall, and
+// frees the voice there; the other voices sound on at full strength.
+TEST(PcmMixer, AFadedClipFallsToSilenceAndEndsThere) {
+  const auto loud = clip(Samples(1000, 10000)), other = clip(Samples(1000, 100));
+  for (std::size_t piece : {1u, 37u, 256u}) {
+    PcmMixer m(4);
+    ASSERT_TRUE(m.play(loud, 1));
+    ASSERT_TRUE(m.play(other, 1));
+    Samples out = mix_in_pieces(m, 100, piece);
+    m.fade(*loud, 400);
+    EXPECT_EQ(m.samples_left(), 900u);  // the other clip's, which is not fading
+    const Samples after = mix_in_pieces(m, 600, piece);
+    EXPECT_EQ(after[0], 10100);
+    for (std::size_t i = 1; i < 400; ++i) EXPECT_LE(after[i], after[i - 1]) << i;
+    EXPECT_LT(after[390], 400);
+    for (std::size_t i = 400; i < 600; ++i) EXPECT_EQ(after[i], 100) << i;
+    EXPECT_EQ(m.playing(), 1u);
+  }
+}
