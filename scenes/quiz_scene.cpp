@@ -233,7 +233,7 @@ void build_quiz_scene(host::Scene& s) {
   auto& walk_away = cekil_amount.object().add<WalkAwayAmount>();
   walk_away.game = host::ref_to(game);
   walk_away.message = host::ref_to(panel_text(s, cekil, names::kMessage, "", 2, 1));
-  auto& cekil_best = panel_text(s, cekil, "EnIyi", "", 2, 0, 0.85f);
+  auto& cekil_best = panel_text(s, cekil, "EnIyi", "", 1, 0.3f, 0.85f);
   cekil_best.set_color(palette::gold);
   auto cekil_tekrar = panel_button(s, cekil, "TekrarOyna", "TEKRAR OYNA", host::keys::kReturn);
   cekil.over_options = true;
@@ -242,7 +242,7 @@ void build_quiz_scene(host::Scene& s) {
   // One line each at least: where room is short the panel shrinks rather than cover the board.
   auto& txt_kayip_puan = panel_text(s, kayip, names::kMessage, "", 1, 1);
   auto& dogru_txt = panel_text(s, kayip, "DogruCevap", "", 1, 1);
-  auto& kayip_best = panel_text(s, kayip, "EnIyi", "", 2, 0, 0.85f);
+  auto& kayip_best = panel_text(s, kayip, "EnIyi", "", 1, 0.3f, 0.85f);
   kayip_best.set_color(palette::gold);
   auto kayip_tekrar = panel_button(s, kayip, "TekrarOyna", "TEKRAR OYNA", host::keys::kReturn);
   kayip.over_options = true;
