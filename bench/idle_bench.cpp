@@ -4,13 +4,16 @@
 //   60 Hz redraw of 20 text textures (idle_floors)
 //   CPU per frame of the question and of a panel (step, draw, present)
 //   start to the first quiz frame and peak memory against a program that shows text once
-//   the terminal front-end's idle CPU in a pseudo-terminal
+//   the terminal front-end in a pseudo-terminal: CPU and bytes written, question 1's countdown
+//   and the panels, against an ncursesw program drawing the same countdown at 30 Hz
+//   (terminal_floor), worst of several runs
 // on the off-screen video driver and, when Xvfb is installed, in a real X window. The summary
 // prints each figure, its floor, the ratio and PASS or FAIL against its goal. It always exits 0
 // when it could measure: timings are for people to read, not for CI to fail on.
 //
 //   idle_bench            10 s windows, 15 starts
 //   idle_bench --short    2 s windows, 5 starts (CI); idle figures over 2 s are rougher
+//   idle_bench [--short] --terminal   the terminal's figures alone
 
 #include <fcntl.h>
 #include <pty.h>
@@ -23,6 +26,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,10 +36,12 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "game/queries.h"
@@ -48,6 +54,7 @@
 #include "host/sdl/desktop_font.h"
 #include "host/sdl/frontend.h"
 #include "host/sdl/sdl_audio.h"
+#include "host/terminal/grid.h"
 #include "scenes/scenes.h"
 #include "scenes/synth.h"
 
@@ -318,28 +325,121 @@ int child(const std::string& mode) {
 
 // ---- the terminal, in a pseudo-terminal -------------------------------------------------------
 
-Idle terminal(const std::string& game, double seconds, bool panel) {
+// What a program costs in a pty of cols x rows: CPU and the bytes it writes to the terminal.
+struct TermIdle {
+  double cpu_percent = -1;
+  double bytes = -1;  // a second
+};
+
+// Runs argv in a pty until its output holds "PARA" (the stage, in the game and the floor), types
+// `keys`, waits for `shown` in what follows, lets it settle, then samples it over `seconds`.
+// After keys it settles once it has written nothing for a second, and not before two seconds
+// (the advert a panel asks for comes 1.5 s later); otherwise in half a second.
+TermIdle in_pty(const std::vector<std::string>& argv, int cols, int rows, const std::string& keys,
+                const std::string& shown, double seconds) {
   int master = -1;
   const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
   if (pid < 0) return {};
   if (pid == 0) {
     setenv("TERM", "xterm-256color", 1);
-    winsize size{40, 120, 0, 0};
+    winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(cols), 0, 0};
     ioctl(0, TIOCSWINSZ, &size);
-    execl(game.c_str(), game.c_str(), "--terminal", "--seed", "7", static_cast<char*>(nullptr));
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    execv(args[0], args.data());
     _exit(127);
   }
-  std::thread drain([master] {
+  std::atomic<long> written{0};
+  std::mutex lock;
+  std::string text;  // what it wrote, until the benchmark has seen what it waits for
+  std::atomic<bool> keep_text{true};
+  std::thread drain([&] {
     char buf[4096];
-    while (read(master, buf, sizeof buf) > 0) {
+    for (ssize_t n; (n = read(master, buf, sizeof buf)) > 0;) {
+      written += n;
+      if (keep_text) {
+        std::lock_guard<std::mutex> hold(lock);
+        text.append(buf, static_cast<std::size_t>(n));
+      }
     }
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  if (panel && write(master, "s", 1) != 1) return {};
-  const Idle r = sample({pid, -1}, seconds, false, 1.0);
+  // Waits for `what` in the output, from `from` on; false after 20 s.
+  auto wait_for = [&](const std::string& what, std::size_t from) {
+    for (int i = 0; i < 2000; ++i) {
+      {
+        std::lock_guard<std::mutex> hold(lock);
+        if (text.find(what, from) != std::string::npos) return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  };
+  TermIdle r;
+  bool ok = wait_for("PARA", 0);
+  std::size_t typed_at = 0;
+  {
+    std::lock_guard<std::mutex> hold(lock);
+    typed_at = text.size();
+  }
+  if (ok && !keys.empty()) ok = write(master, keys.data(), keys.size()) == ssize_t(keys.size());
+  if (ok && !shown.empty()) ok = wait_for(shown, typed_at);
+  keep_text = false;
+  if (ok && keys.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  for (int i = 0; ok && !keys.empty(); ++i) {
+    const long before = written;
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    if (written == before && i >= 1) break;
+    ok = i < 10;
+  }
+  if (ok) {
+    const Usage a = usage_of(pid);
+    const long bytes0 = written;
+    const auto t0 = Clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    const Usage b = usage_of(pid);
+    const long bytes1 = written;
+    const double took = std::chrono::duration<double>(Clock::now() - t0).count();
+    r.cpu_percent = 100 * cpu_between(a, b) / took;
+    r.bytes = static_cast<double>(bytes1 - bytes0) / took;
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
   close(master);
   drain.join();
   return r;
+}
+
+// The countdown bar's width in cells on a terminal of this size, as the game lays it out: the
+// floor draws a bar as wide.
+int bar_cells(int cols, int rows) {
+  host::Engine engine(std::make_unique<host::OfflineAdNetwork>());
+  scenes::register_game_scenes(engine.scenes());
+  engine.set_viewport(host::terminal::viewport_of(cols, rows));
+  engine.load_scene_now(scenes::kQuizScene);
+  engine.step(0);
+  const auto& game = *engine.find("Yonetici")->get<yonetici2>();
+  const host::terminal::Grid grid(cols, rows, {engine.viewport().width, engine.viewport().height});
+  return grid.cells_of(game.timer_bar->object().rect().world_rect()).cols;
+}
+
+// The game (question 1, as a player starts it) and the 30 Hz floor, taken in turn `runs` times.
+struct TermPair {
+  std::vector<TermIdle> game, floor;
+};
+
+// `slower`: the floor's countdown runs that many times slower than real time.
+TermPair term_runs(int runs, int cols, int rows, const std::string& keys, const std::string& shown,
+                   double slower, double seconds) {
+  TermPair p;
+  const std::vector<std::string> game{YARISMA_EXE, "--terminal", "--seed", "7"};
+  const std::vector<std::string> floor{TERMINAL_FLOOR_EXE, "15", std::to_string(bar_cells(cols, rows)),
+                                       std::to_string(slower)};
+  for (int i = 0; i < runs; ++i) {
+    p.floor.push_back(in_pty(floor, cols, rows, "", "", seconds));
+    p.game.push_back(in_pty(game, cols, rows, keys, shown, seconds));
+  }
+  return p;
 }
 
 // ---- the table --------------------------------------------------------------------------------
@@ -375,6 +475,56 @@ void row(const std::string& what, double figure, const std::string& unit, double
               floor_text, ratio_text, goal_text, pass ? "PASS" : "FAIL");
 }
 
+// One terminal goal: the worst run's ratio against its own floor (plus `slack` on the floor, in
+// the figure's unit), with the spread of the ratios over the runs.
+void term_row(const std::string& what, const TermPair& p, double TermIdle::*figure,
+              const std::string& unit, double goal, double slack = 0) {
+  double worst = -1, least = 1e18, game = -1, floor = -1;
+  for (std::size_t i = 0; i < p.game.size(); ++i) {
+    const double g = p.game[i].*figure, f = p.floor[i].*figure;
+    if (g < 0 || f < 0 || !(f + slack > 0)) {
+      worst = -1;
+      break;
+    }
+    const double ratio = g / (f + slack);
+    least = std::min(least, ratio);
+    if (ratio > worst) {
+      worst = ratio;
+      game = g;
+      floor = f;
+    }
+  }
+  if (worst < 0) {
+    ++failures;
+    std::printf("  %-44s %10s %36s  FAIL\n", what.c_str(), "n/a", "");
+    return;
+  }
+  const bool pass = worst <= goal;
+  if (!pass) ++failures;
+  char floor_text[32], ratio_text[32], goal_text[32];
+  std::snprintf(floor_text, sizeof floor_text, "%.3f %s", floor, unit.c_str());
+  std::snprintf(ratio_text, sizeof ratio_text, "%.2fx", worst);
+  std::snprintf(goal_text, sizeof goal_text, "<= %.2fx", goal);
+  std::printf("  %-44s %9.3f %-5s %14s %8s %10s  %s  (%zu runs: %.2fx-%.2fx)\n", what.c_str(), game,
+              unit.c_str(), floor_text, ratio_text, goal_text, pass ? "PASS" : "FAIL",
+              p.game.size(), least, worst);
+}
+
+// A figure that must be nothing at all in every run: the most any run wrote.
+void term_nothing_row(const std::string& what, const std::vector<TermIdle>& runs,
+                      double TermIdle::*figure, const std::string& unit) {
+  double most = 0;
+  for (const auto& r : runs) most = (r.*figure < 0 || most < 0) ? -1 : std::max(most, r.*figure);
+  const bool pass = most == 0;
+  if (!pass) ++failures;
+  if (most < 0) {
+    std::printf("  %-44s %10s %36s  FAIL\n", what.c_str(), "n/a", "");
+    return;
+  }
+  std::printf("  %-44s %9.3f %-5s %14s %8s %10s  %s  (%zu runs)\n", what.c_str(), most,
+              unit.c_str(), "-", "-", "0", pass ? "PASS" : "FAIL", runs.size());
+}
+
 struct Display {
   std::string name;
   std::vector<std::pair<std::string, std::string>> env;
@@ -395,9 +545,12 @@ int main(int argc, char** argv) {
   const int runs = quick ? 5 : 15;
   setenv("SDL_AUDIODRIVER", "dummy", 1);
 
+  // --terminal (after --short, if any): the terminal's figures alone.
+  const bool terminal_only = std::string(argv[argc - 1]) == "--terminal";
   std::vector<Display> displays{{"offscreen", {{"SDL_VIDEODRIVER", "offscreen"}}}};
+  if (terminal_only) displays.clear();
   pid_t xvfb = -1;
-  if (std::system("command -v Xvfb >/dev/null 2>&1") == 0) {
+  if (!terminal_only && std::system("command -v Xvfb >/dev/null 2>&1") == 0) {
     const std::string display = ":" + std::to_string(90 + getpid() % 500);
     Child x = spawn({"Xvfb", display, "-screen", "0", "1600x900x24", "-nolisten", "tcp"}, false);
     xvfb = x.pid;
@@ -453,12 +606,41 @@ int main(int argc, char** argv) {
     kill(xvfb, SIGTERM);
     waitpid(xvfb, nullptr, 0);
   }
-  std::printf("terminal (pseudo-terminal, 120x40)\n");
-  const Idle term_question = terminal(YARISMA_EXE, seconds, false);
-  const Idle term_panel = terminal(YARISMA_EXE, seconds, true);
-  row("idle CPU, question (countdown running)", term_question.cpu_percent, "%", -1, kNoGoal, false);
-  row("idle CPU, audience panel", term_panel.cpu_percent, "%", -1, 0.2, false);
-  row("wake-ups, audience panel", term_panel.wakeups, "/s", -1, kNoGoal, false);
+  // The terminal: question 1's countdown as the binary plays it by default, against an ncursesw
+  // program that draws the same bar and number at 30 Hz; under the phone and audience panels
+  // the countdown goes on a hundred times slower, its bar a step every second or two, and the
+  // floor's runs as slowly; the loss panel stands still and must write nothing.
+  const int term_runs_n = quick ? 3 : 5;
+  std::printf("terminal (pseudo-terminal, TERM=xterm-256color; worst of %d runs)\n", term_runs_n);
+  // The game's records go to a folder of the benchmark's own, not the player's.
+  char data_home[] = "/tmp/idle_bench.XXXXXX";
+  if (mkdtemp(data_home) != nullptr) setenv("XDG_DATA_HOME", data_home, 1);
+  double step = 0;  // bytes of one frame of the floor's full-speed countdown at 120x40
+  for (const auto& [cols, rows] : {std::pair{80, 24}, std::pair{120, 40}}) {
+    const auto size = std::to_string(cols) + "x" + std::to_string(rows);
+    const TermPair q = term_runs(term_runs_n, cols, rows, "", "", 1, seconds);
+    term_row("CPU, question 1 countdown, " + size, q, &TermIdle::cpu_percent, "%", 2);
+    term_row("bytes, question 1 countdown, " + size, q, &TermIdle::bytes, "B/s", 2);
+    if (cols == 120 && q.floor.front().bytes > 0) step = q.floor.front().bytes / 30;
+  }
+  // A window's edge may cut one of the slowed bar's steps in or out: one step's bytes (a frame
+  // of the floor's) are allowed beside the floor's.
+  for (const auto& [name, key, heading] :
+       {std::tuple{"phone", "t", "TELEFON JOKER"},
+        std::tuple{"audience", "s", "SEY\xc4\xb0RC\xc4\xb0 JOKER"}}) {
+    const TermPair p = term_runs(term_runs_n, 120, 40, key, heading, 100, seconds);
+    term_row(std::string("CPU, ") + name + " panel, 120x40", p, &TermIdle::cpu_percent, "%", 2);
+    term_row(std::string("bytes, ") + name + " panel, 120x40", p, &TermIdle::bytes, "B/s", 2,
+             step / seconds);
+  }
+  std::vector<TermIdle> loss;
+  for (int i = 0; i < term_runs_n; ++i) {
+    loss.push_back(in_pty({YARISMA_EXE, "--terminal", "--seed", "7"}, 120, 40, "b",
+                          "OYUN B\xc4\xb0TT\xc4\xb0", seconds));
+  }
+  term_nothing_row("bytes, loss panel (still), 120x40", loss, &TermIdle::bytes, "B/s");
+  std::error_code ignored;
+  std::filesystem::remove_all(data_home, ignored);
   std::printf("%d goal(s) not met\n", failures);
   return 0;
 }

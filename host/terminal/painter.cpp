@@ -265,7 +265,9 @@ void draw_scene(Engine& engine, Screen& screen) {
     while (!inside.empty() && inside.back().first != o.parent()) inside.pop_back();
     const CellRect clip = inside.empty() ? screen.all() : inside.back().second;
     const auto left = painter.object(o, clip);
-    if (!left) return Walk::Past;
+    // What lies below an object is drawn inside the cells it leaves them: none of that is
+    // drawn again when those cells lie outside the screen's limits.
+    if (!left || !screen.touches(*left)) return Walk::Past;
     inside.emplace_back(&o, *left);
     return Walk::Into;
   });

@@ -77,6 +77,8 @@ class Curses {
     set_escdelay(kEscapeDelayMs);
     curs_set(0);
     leaveok(stdscr, TRUE);
+    // Keys are read between frames; looking for them twice in each update only costs calls.
+    typeahead(-1);
     if (has_colors()) {
       start_color();
       // Every cell names its own colours; the terminal's defaults for pair 0 save setting white

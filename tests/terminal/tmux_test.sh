@@ -125,10 +125,58 @@ else
   shows "$winner" "OYUN BİTTİ" && fail "the winner sees the loss panel" "$winner"
 fi
 
-# 3. Leaving: q, and Ctrl-C, both give the shell its terminal back.
-for pane in a b c; do key "$pane" q; done
+# 3. What goes to the terminal: the changed cells only. Over a couple of seconds a lost game's
+# panel and a paused game write nothing, and a countdown writes about one cell's worth for each
+# eighth of a cell its bar moves (a cursor move, two colours, the letter, curses' reset; the
+# number as it changes), nowhere near a screen's.
+written() { wc -c <"$work/$1.out" | tr -d ' '; }
+record() {
+  t pipe-pane -t "=$1:"  # closes the pane's last pipe
+  : >"$work/$1.out"
+  t pipe-pane -t "=$1:" "cat >>'$work/$1.out'"
+}
+# Eighths of a cell the countdown's bar is long: its whole cells and its last part.
+bar_eighths() {
+  bar=$(screen "$1" | grep -E '█|▏|▎|▍|▌|▋|▊|▉' | head -n 1)
+  eighths=$(($(printf %s "$bar" | grep -o '█' | wc -l) * 8))
+  i=1
+  for part in ▏ ▎ ▍ ▌ ▋ ▊ ▉; do
+    case $bar in *"$part"*) eighths=$((eighths + i)) ;; esac
+    i=$((i + 1))
+  done
+  echo "$eighths"
+}
+start e 80 24
+wait_for e "KAZANDIĞINIZ PARA: 0" || fail "no stage at 80x24" e
+wait_for e "REKLAM:" || fail "no banner" e  # an advert that comes is written, paused or not
+loser=""
+for pane in a b c d; do shows "$pane" "OYUN BİTTİ" && loser=$pane && break; done
+[ -n "$loser" ] && record "$loser"
+key e p
+wait_for e "DURAKLATILDI" || fail "no pause cover" e
+sleep 0.5  # the cover's own frame
+record e
+sleep 2
+[ -n "$loser" ] && [ "$(written "$loser")" -ne 0 ] &&
+  fail "the lost game's still panel wrote $(written "$loser") bytes in 2 s" "$loser"
+[ "$(written e)" -eq 0 ] || fail "the paused game wrote $(written e) bytes in 2 s" e
+key e p
+sleep 0.3
+from=$(bar_eighths e)
+record e
+sleep 2
+to=$(bar_eighths e)
+moved=$((from - to))
+bytes=$(written e)
+echo "countdown: the bar moved $moved eighths of a cell in 2 s, $bytes bytes written"
+[ "$moved" -gt 0 ] || fail "the countdown's bar did not move ($from, $to eighths)" e
+[ "$bytes" -le $((48 * (moved + 4))) ] ||
+  fail "the countdown wrote $bytes bytes for $moved eighths of its bar" e
+
+# 4. Leaving: q, and Ctrl-C, both give the shell its terminal back.
+for pane in a b c e; do key "$pane" q; done
 key d C-c
-for pane in small a b c; do
+for pane in small a b c e; do
   wait_for "$pane" "game exited: 0" || fail "q did not end the game with 0" "$pane"
 done
 wait_for d "game exited: 130" || fail "Ctrl-C did not end the game with 130" d
