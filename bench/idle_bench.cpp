@@ -333,8 +333,8 @@ struct TermIdle {
 
 // Runs argv in a pty until its output holds "PARA" (the stage, in the game and the floor), types
 // `keys`, waits for `shown` in what follows, lets it settle, then samples it over `seconds`.
-// After keys it settles once it has written nothing for a second, and not before two seconds
-// (the advert a panel asks for comes 1.5 s later); otherwise in half a second.
+// After keys it settles once it has written nothing for a second, and not before three seconds
+// (the advert a panel asks for comes 1.5 s after it opens); otherwise in half a second.
 TermIdle in_pty(const std::vector<std::string>& argv, int cols, int rows, const std::string& keys,
                 const std::string& shown, double seconds) {
   int master = -1;
@@ -389,7 +389,7 @@ TermIdle in_pty(const std::vector<std::string>& argv, int cols, int rows, const 
   for (int i = 0; ok && !keys.empty(); ++i) {
     const long before = written;
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    if (written == before && i >= 1) break;
+    if (written == before && i >= 2) break;
     ok = i < 10;
   }
   if (ok) {
