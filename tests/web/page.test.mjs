@@ -37,16 +37,23 @@ test('a host that sends the module without its WebAssembly type still starts the
   const context = await phone(run.browser);
   // Many static hosts label unknown files as a download; streaming compilation refuses those.
   await context.route('**/yarisma.wasm', async (route) => {
-    const response = await route.fetch();
-    await route.fulfill({
-      response,
-      headers: { ...response.headers(), 'content-type': 'application/octet-stream' },
-    });
+    // The page's service worker may still be fetching the module for its cache when the test
+    // closes the context: that fetch ends with the context, not as the test's failure.
+    try {
+      const response = await route.fetch();
+      await route.fulfill({
+        response,
+        headers: { ...response.headers(), 'content-type': 'application/octet-stream' },
+      });
+    } catch (e) {
+      if (!/closed/.test(String(e))) throw e;
+    }
   });
   const page = await open(context, run.url);
   const s = await until(page, 'the quiz', () => true);
   assert.equal(s.game.options.length, 4);
   assert.deepEqual(page.problems, []);
+  await context.unrouteAll({ behavior: 'ignoreErrors' });
   await context.close();
 });
 
