@@ -146,7 +146,9 @@ host::Reading ScreenReader::read(host::Engine& engine) {
   Seen now;
   const host::Scene* scene = engine.scene();
   now.scene = scene != nullptr ? scene->path() : std::string();
-  if (now.scene != seen_.scene) seen_ = Seen{};
+  now.load = engine.scene_loads();
+  // A new game is news even when it draws the question the last one began with.
+  if (now.scene != seen_.scene || now.load != seen_.load) seen_ = Seen{};
   if (now.scene == ::game::kWinScene) {
     read_win(engine, out, now);
   } else {

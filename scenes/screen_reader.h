@@ -21,6 +21,7 @@ class ScreenReader {
  private:
   struct Seen {
     std::string scene, question, winnings, verdict, notice, seconds;
+    long load = -1;  // which load of a scene: play again loads the same one anew
     int level = 0;
     std::string dialog;                        // the panel on top, by id
     std::map<std::string, std::string> lines;  // its lines (or the win screen's) last said

@@ -123,3 +123,18 @@ TEST_F(ScreenReaderTest, TheAudiencePanelIsADialogThatSaysEachShareBesideItsLett
 }
 
 }  // namespace
+
+// Play again loads the quiz scene anew; the new game's first question is news even when the
+// random draw gives the question the last game began with.
+TEST_F(ScreenReaderTest, PlayAgainSaysTheFirstQuestionEvenWhenItIsTheLastGamesFirst) {
+  driver.engine().random().seed(7);
+  driver.engine().load_scene_now(scenes::kQuizScene);
+  frame();
+  const std::string question = game().soru_txt->text();
+  said.clear();
+  driver.engine().random().seed(7);
+  driver.engine().load_scene_now(scenes::kQuizScene);
+  frame();
+  ASSERT_EQ(game().soru_txt->text(), question) << "the same draw, the same question";
+  EXPECT_EQ(said, std::vector<std::string>{"1. soru, 500 için: " + question});
+}
