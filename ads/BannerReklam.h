@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "host/services/ads.h"
 #include "host/core/component.h"
+#include "host/services/ads.h"
 
 class BannerReklam : public host::Component {
  public:

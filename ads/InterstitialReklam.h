@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "host/services/ads.h"
 #include "host/core/component.h"
 #include "host/core/ref.h"
+#include "host/services/ads.h"
 
 class InterstitialReklam : public host::Component {
  public:

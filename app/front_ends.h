@@ -1,14 +1,14 @@
 #pragma once
 // The front-ends this build plays in, as the command line reaches them. Each front-end library
-// the build has brings its entry (app/<name>_entry.cpp), and the build lists them, the window first:
-// the rest of the app asks the table, never the build.
+// the build has brings its entry (app/<name>_entry.cpp), and the build lists them, the window
+// first: the rest of the app asks the table, never the build.
 
 #include <span>
 #include <stdexcept>
 #include <string>
 
-#include "app/options.h"
 #include "app/game.h"
+#include "app/options.h"
 
 namespace app {
 

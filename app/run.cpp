@@ -52,9 +52,9 @@ int run(const Options& o, const Game& game) {
     case Options::Action::Play:
       break;
   }
-  const FrontEnd* chosen =
-      o.screenshot.empty() ? front_ends().front()
-                           : first([](const FrontEnd& f) { return f.pictures; });
+  const FrontEnd* chosen = o.screenshot.empty()
+                               ? front_ends().front()
+                               : first([](const FrontEnd& f) { return f.pictures; });
   if (chosen == nullptr) {
     say("this yarisma was built without the window front-end, which --screenshot needs");
     return 1;

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/options.h"
 #include "app/game.h"
+#include "app/options.h"
 #include "host/core/engine.h"
 
 namespace app {

@@ -46,15 +46,15 @@
 
 #include "game/queries.h"
 #include "game/yonetici2.h"
-#include "host/widgets/animator.h"
-#include "host/widgets/button.h"
 #include "host/core/engine.h"
 #include "host/input/tap_target.h"
-#include "host/services/offline_ads.h"
 #include "host/sdl/desktop_font.h"
 #include "host/sdl/frontend.h"
 #include "host/sdl/sdl_audio.h"
+#include "host/services/offline_ads.h"
 #include "host/terminal/grid.h"
+#include "host/widgets/animator.h"
+#include "host/widgets/button.h"
 #include "scenes/scenes.h"
 #include "scenes/synth.h"
 
@@ -255,9 +255,9 @@ void tap_key(host::Engine& engine, std::string_view key) {
 
 // The scene as a player leaves it: "first" (the first question, its 15 s countdown running,
 // once the title's opening beats are over), "question" (the third question, its 45 s countdown
-// running, once the title's pulse after the last answer is over), "panel" (audience joker open), "loss"
-// (the panel after the countdown ran out), each once its sound has ended. Then says "ready" and
-// plays on as the game does.
+// running, once the title's pulse after the last answer is over), "panel" (audience joker open),
+// "loss" (the panel after the countdown ran out), each once its sound has ended. Then says "ready"
+// and plays on as the game does.
 int child(const std::string& mode) {
   host::Engine engine(std::make_unique<host::OfflineAdNetwork>());
   engine.random().seed(7);
@@ -433,8 +433,8 @@ TermPair term_runs(int runs, int cols, int rows, const std::string& keys, const 
                    double slower, double seconds) {
   TermPair p;
   const std::vector<std::string> game{YARISMA_EXE, "--terminal", "--seed", "7"};
-  const std::vector<std::string> floor{TERMINAL_FLOOR_EXE, "15", std::to_string(bar_cells(cols, rows)),
-                                       std::to_string(slower)};
+  const std::vector<std::string> floor{
+      TERMINAL_FLOOR_EXE, "15", std::to_string(bar_cells(cols, rows)), std::to_string(slower)};
   for (int i = 0; i < runs; ++i) {
     p.floor.push_back(in_pty(floor, cols, rows, "", "", seconds));
     p.game.push_back(in_pty(game, cols, rows, keys, shown, seconds));
@@ -572,7 +572,8 @@ int main(int argc, char** argv) {
       idle[i] = sample(spawn({self, "--child", modes[i]}, true), seconds, true, 0.5);
     }
     // The first question's countdown has some 8 s left once the title rests and its sound ends.
-    const Idle first = sample(spawn({self, "--child", "first"}, true), std::min(seconds, 5.0), true, 0.5);
+    const Idle first =
+        sample(spawn({self, "--child", "first"}, true), std::min(seconds, 5.0), true, 0.5);
     row("idle CPU, waiting-loop floor", waiting.cpu_percent, "%", -1, kNoGoal, false);
     row("idle CPU, 60 Hz text floor", redraw.cpu_percent, "%", -1, kNoGoal, false);
     row("idle CPU, question 1 (15 s countdown)", first.cpu_percent, "%", redraw.cpu_percent, 0.3,

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "host/core/engine.h"
-#include "host/services/offline_ads.h"
 #include "host/sdl/frontend.h"
+#include "host/services/offline_ads.h"
 #include "scenes/scenes.h"
 
 extern char** environ;

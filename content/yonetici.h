@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "host/widgets/button.h"
 #include "host/core/component.h"
-#include "host/widgets/label.h"
 #include "host/services/text_resource.h"
+#include "host/widgets/button.h"
+#include "host/widgets/label.h"
 
 class yonetici : public host::Component {
  public:

@@ -23,6 +23,6 @@ inline constexpr const char* kSafeNoticeTail = " GARANTİ";
 inline constexpr const char* kBestLead = "En iyi: ";
 inline constexpr const char* kNewBestMark = "  YENİ REKOR!";  // a best kept between runs
 inline constexpr const char* kPlayedLead = "Oyun: ";          // then the games played
-inline constexpr const char* kWonLead = " · Kazanılan: ";      // then the games won
+inline constexpr const char* kWonLead = " · Kazanılan: ";     // then the games won
 
 }  // namespace game

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/yonetici2.h"
-#include "host/services/audio.h"
 #include "host/core/component.h"
+#include "host/services/audio.h"
 #include "host/widgets/label.h"
 #include "records/records.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Pieces that more than one scene carries, and the scene builders themselves.
 
-#include "host/widgets/label.h"
 #include "host/core/scene.h"
+#include "host/widgets/label.h"
 
 namespace scenes {
 

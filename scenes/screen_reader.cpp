@@ -6,8 +6,8 @@
 #include "game/facts.h"
 #include "game/levels.h"
 #include "game/yonetici2.h"
-#include "host/widgets/label.h"
 #include "host/core/scene.h"
+#include "host/widgets/label.h"
 #include "scenes/keepers.h"
 #include "scenes/names.h"
 #include "scenes/stage.h"
@@ -189,16 +189,17 @@ void ScreenReader::read_quiz(host::Engine& engine, host::Reading& out, Seen& now
     }
   }
 
-  for (const auto& joker : {game->yari_jokr, game->telefon_button, game->seyirci_button,
-                            game->cekiliyorum_button}) {
-    if (joker) parts.push_back(button_part(joker->object().name(), *joker, caption_of(joker->object())));
+  for (const auto& joker :
+       {game->yari_jokr, game->telefon_button, game->seyirci_button, game->cekiliyorum_button}) {
+    if (joker)
+      parts.push_back(button_part(joker->object().name(), *joker, caption_of(joker->object())));
   }
 
   now.winnings = text_of(game->txt_puan);
   std::string level_line;
   if (in_play) {
-    level_line = std::to_string(game->hangi) + ". soru, " + levels::ladder_label(game->hangi) +
-                 " için";
+    level_line =
+        std::to_string(game->hangi) + ". soru, " + levels::ladder_label(game->hangi) + " için";
   }
   if (game->txt_puan) {
     std::string line = level_line;
@@ -213,15 +214,16 @@ void ScreenReader::read_quiz(host::Engine& engine, host::Reading& out, Seen& now
   }
 
   if (!game->paralar.empty() && game->paralar.front()) {
-    ReadPart ladder = part("Odul", ReadRole::List, "Ödül merdiveni",
-                           game->paralar.front()->object().parent());
+    ReadPart ladder =
+        part("Odul", ReadRole::List, "Ödül merdiveni", game->paralar.front()->object().parent());
     for (int level = static_cast<int>(game->paralar.size()); level >= 1; --level) {
       const auto& amount = game->paralar[static_cast<std::size_t>(level - 1)];
       if (!amount) continue;
       // The entry's own text may fold the level in ("12 · 1.000.000"); the rung is the game's.
       std::string text = std::to_string(level) + ". soru: " + levels::ladder_label(level);
       if (levels::is_safe(level)) text += ::game::kSafeNoticeTail;
-      ReadPart item = part("Odul/" + std::to_string(level), ReadRole::Item, text, &amount->object());
+      ReadPart item =
+          part("Odul/" + std::to_string(level), ReadRole::Item, text, &amount->object());
       item.on = level == game->hangi;
       ladder.items.push_back(std::move(item));
     }
@@ -275,7 +277,8 @@ void ScreenReader::read_win(host::Engine& engine, host::Reading& out, Seen& now)
   if (!title || !title->parent()) return;
   // The win screen's box read as a page of its own: its title a heading, its lines, its buttons.
   ReadPart box = box_part(*title->parent(), "Kazandiniz");
-  std::erase_if(box.items, [&](const ReadPart& p) { return p.id == box.id + '/' + names::kWinTitle; });
+  std::erase_if(box.items,
+                [&](const ReadPart& p) { return p.id == box.id + '/' + names::kWinTitle; });
   const std::string heading = text_of(title->get<host::Label>());
   out.parts.push_back(part(names::kWinTitle, ReadRole::Heading, heading, &title.get()));
   out.parts.insert(out.parts.end(), box.items.begin(), box.items.end());

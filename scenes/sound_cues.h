@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "game/yonetici2.h"
-#include "host/widgets/audio_source.h"
 #include "host/core/component.h"
+#include "host/widgets/audio_source.h"
 #include "host/widgets/label.h"
 
 namespace scenes {

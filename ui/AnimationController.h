@@ -2,8 +2,8 @@
 // AnimationController: the first one created becomes the class-wide instance; any later one is
 // kept across scene loads instead. Each holds the animator of its own object.
 
-#include "host/widgets/animator.h"
 #include "host/core/component.h"
+#include "host/widgets/animator.h"
 
 class AnimationController : public host::Component {
  public:

@@ -4,8 +4,8 @@
 // the grid's constraint count.
 
 #include "host/core/component.h"
-#include "host/widgets/grid_layout.h"
 #include "host/core/transform.h"
+#include "host/widgets/grid_layout.h"
 
 class GridTest : public host::Component {
  public:

@@ -33,17 +33,17 @@
 #include <string_view>
 #include <vector>
 
-#include "host/services/ads.h"
-#include "host/services/audio.h"
 #include "host/core/clock.h"
-#include "host/services/locale.h"
-#include "host/services/log.h"
-#include "host/services/random.h"
 #include "host/core/ref.h"
 #include "host/core/routine.h"
 #include "host/core/scene.h"
-#include "host/services/store.h"
 #include "host/core/viewport.h"
+#include "host/services/ads.h"
+#include "host/services/audio.h"
+#include "host/services/locale.h"
+#include "host/services/log.h"
+#include "host/services/random.h"
+#include "host/services/store.h"
 
 namespace host {
 
@@ -120,7 +120,7 @@ class Engine {
 
   void step(float real_seconds);  // one frame; nothing while paused
   static constexpr float kNever = std::numeric_limits<float>::infinity();
-  float next_frame_in() const;  // kNever while held()
+  float next_frame_in() const;             // kNever while held()
   void request_frame(float real_seconds);  // from a component: the next frame within that
 
   // The frame gate, one for every front-end, which keeps only how it waits. Game time stands

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/services/ads.h"
 #include "host/core/geometry.h"
 #include "host/core/viewport.h"
+#include "host/services/ads.h"
 
 namespace host::draw {
 

@@ -27,8 +27,8 @@ struct Fitted {
 // A label's text in its box, the front-ends' one rule: laid out at `size` (clamped to the
 // face's [floor, ceiling]), then a step smaller at a time until it fits box_w x box_h (0: no
 // limit) without breaking a word between letters, or reaches min_size, no smaller than the label
-// allows (host/widgets/text_fit.h): its box is laid out to hold it there. Only the lines the box holds are
-// laid out.
+// allows (host/widgets/text_fit.h): its box is laid out to hold it there. Only the lines the box
+// holds are laid out.
 struct FitRequest {
   std::string_view text;
   int size = 0, min_size = 0;

@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "host/services/ads.h"
-#include "host/draw/chrome.h"
 #include "host/core/engine.h"
 #include "host/core/geometry.h"
+#include "host/core/viewport.h"
+#include "host/draw/chrome.h"
+#include "host/services/ads.h"
 #include "host/widgets/image.h"
 #include "host/widgets/label.h"
-#include "host/core/viewport.h"
 
 namespace host::draw {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "host/widgets/button.h"
 #include "host/core/engine.h"
 #include "host/headless/recording_audio.h"
+#include "host/widgets/button.h"
 #include "host/widgets/image.h"
 #include "host/widgets/label.h"
 

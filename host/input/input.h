@@ -1,7 +1,8 @@
 #pragma once
 // What a key or a touch does, the same in every front-end. An interstitial on top takes every
 // key, Escape closing it. A paused game is resumed by the next key or touch, which does nothing
-// else; P pauses; any other key taps the shown button that lists it in its shortcuts. Keys also tell the engine that a keyboard is in use (key hints).
+// else; P pauses; any other key taps the shown button that lists it in its shortcuts. Keys also
+// tell the engine that a keyboard is in use (key hints).
 
 #include <string_view>
 

@@ -3,8 +3,8 @@
 // point (children above parents, later siblings above earlier ones), then the nearest button
 // on it or above it. A panel's image therefore blocks the buttons it covers.
 
-#include "host/widgets/button.h"
 #include "host/core/geometry.h"
+#include "host/widgets/button.h"
 
 namespace host {
 

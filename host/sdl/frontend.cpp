@@ -19,10 +19,10 @@
 #include <string_view>
 #include <vector>
 
-#include "host/input/tap_target.h"
 #include "host/input/input.h"
 #include "host/input/keys.h"
 #include "host/input/pointers.h"
+#include "host/input/tap_target.h"
 #include "host/sdl/event_wait.h"
 #include "host/sdl/fonts.h"
 #include "host/sdl/handles.h"
@@ -228,7 +228,7 @@ struct Frontend::Impl {
   Uint32 wake_event = 0;
   bool stale = true;  // the window lost its picture or changed size: draw even if nothing changed
   long drawn = 0;
-  std::function<void()> first_shown;   // once the first picture is on screen
+  std::function<void()> first_shown;  // once the first picture is on screen
 
   Vec2 window_size() const {
     int w = 0, h = 0;

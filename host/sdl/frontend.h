@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "host/draw/view.h"
 #include "host/core/engine.h"
+#include "host/draw/view.h"
 #include "host/sdl/font_files.h"
 
 namespace host::sdl {

@@ -273,7 +273,8 @@ void Painter::draw_object(Object& object) {
 }
 
 void Painter::draw_image(const Image& image, Rect world, float scale) {
-  const draw::ImageOutline o = draw::image_outline(image, view_.to_window(world), scale, view_.scale);
+  const draw::ImageOutline o =
+      draw::image_outline(image, view_.to_window(world), scale, view_.scale);
   if (!o.filled.empty()) fill(o.filled, tinted(image.color()));
   if (!o.outer.empty()) ring(o.outer, o.inner, tinted(image.outline()));
 }

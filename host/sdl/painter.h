@@ -10,17 +10,17 @@
 #include <string_view>
 #include <vector>
 
-#include "host/services/ads.h"
+#include "host/core/engine.h"
 #include "host/draw/chrome.h"
 #include "host/draw/scene_paint.h"
 #include "host/draw/shapes.h"
 #include "host/draw/view.h"
-#include "host/core/engine.h"
-#include "host/widgets/image.h"
-#include "host/widgets/label.h"
 #include "host/sdl/fonts.h"
 #include "host/sdl/handles.h"
 #include "host/sdl/text_cache.h"
+#include "host/services/ads.h"
+#include "host/widgets/image.h"
+#include "host/widgets/label.h"
 
 namespace host::sdl {
 

@@ -14,9 +14,9 @@
 #include <unordered_map>
 
 #include "host/draw/pixel_fit.h"
-#include "host/widgets/label.h"
 #include "host/sdl/fonts.h"
 #include "host/sdl/handles.h"
+#include "host/widgets/label.h"
 
 namespace host::sdl {
 
@@ -29,8 +29,9 @@ struct TextBlock {
 
 struct TextLayout {
   std::string text;
-  int size = 0;      // pixels asked for; shrunk a step at a time until the text fits the box
-  int min_size = 0;  // pixels it may shrink to (host/widgets/text_fit.h); below `size` or it does not
+  int size = 0;  // pixels asked for; shrunk a step at a time until the text fits the box
+  int min_size =
+      0;  // pixels it may shrink to (host/widgets/text_fit.h); below `size` or it does not
   bool bold = false;
   std::uint8_t r = 255, g = 255, b = 255;
   Align align = Align::Center;

@@ -19,7 +19,7 @@ class PcmMixer {
 
   // False when every voice is busy: the clip goes unheard rather than cutting another short.
   bool play(std::shared_ptr<const Samples> clip, float volume);
-  void stop(const Samples& clip);  // every copy of it
+  void stop(const Samples& clip);                       // every copy of it
   void fade(const Samples& clip, std::size_t samples);  // every copy, down to silence over these
   void stop_all();
 
@@ -33,7 +33,7 @@ class PcmMixer {
   struct Voice {
     std::shared_ptr<const Samples> clip;  // empty: free
     std::size_t at = 0;
-    std::int32_t gain = 0;  // of kUnity
+    std::int32_t gain = 0;                       // of kUnity
     std::size_t fade_left = 0, fade_length = 0;  // fading out when fade_length > 0
   };
   std::vector<Voice> voices_;

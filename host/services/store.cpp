@@ -7,10 +7,10 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <condition_variable>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -89,7 +89,8 @@ Store::Aside MemoryStore::set_aside(std::string_view name) {
   auto it = documents.find(name);
   if (it == documents.end()) return {};
   std::string aside = std::string(name) + ".bad";
-  for (int n = 1; documents.contains(aside); ++n) aside = std::string(name) + ".bad." + std::to_string(n);
+  for (int n = 1; documents.contains(aside); ++n)
+    aside = std::string(name) + ".bad." + std::to_string(n);
   documents.emplace(aside, std::move(it->second));
   documents.erase(it);
   return {true, aside};
@@ -190,13 +191,16 @@ std::string FileStore::where(std::string_view name) const {
 }
 
 Store::Read FileStore::read(std::string_view name) {
-  if (auto it = unsaved_.find(name); it != unsaved_.end()) return {Read::Status::Ok, it->second, {}};
+  if (auto it = unsaved_.find(name); it != unsaved_.end())
+    return {Read::Status::Ok, it->second, {}};
   if (stuck_.contains(name)) return {};
   // Never blocks: a pipe opens at once without a writer, and is then refused for what it is.
-  const int fd = calls_.open(path(name), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0);
+  const int fd =
+      calls_.open(path(name), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0);
   if (fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return {};
-    return {Read::Status::Unreadable, {}, errno == ELOOP ? "a link, not a file" : std::strerror(errno)};
+    return {
+        Read::Status::Unreadable, {}, errno == ELOOP ? "a link, not a file" : std::strerror(errno)};
   }
   Read result{Read::Status::Unreadable, {}, {}};
   struct stat info {};

@@ -80,7 +80,7 @@ class FileCalls {
   virtual int fsync(int fd);
   virtual int close(int fd);
   virtual int flock(int fd, int operation);
-  virtual int rename(const std::string& from, const std::string& to);     // replaces `to`
+  virtual int rename(const std::string& from, const std::string& to);      // replaces `to`
   virtual int rename_new(const std::string& from, const std::string& to);  // EEXIST if there
   virtual int unlink(const std::string& path);
 

@@ -8,12 +8,12 @@
 #include <cmath>
 #include <functional>
 
-#include "host/input/tap_target.h"
 #include "host/input/input.h"
 #include "host/input/keys.h"
+#include "host/input/tap_target.h"
+#include "host/web/json.h"
 #include "host/widgets/label.h"
 #include "host/widgets/pause.h"
-#include "host/web/json.h"
 
 namespace {
 
@@ -312,14 +312,22 @@ namespace {
 
 constexpr const char* role_name(ReadRole role) {
   switch (role) {
-    case ReadRole::Heading: return "heading";
-    case ReadRole::Text: return "text";
-    case ReadRole::Status: return "status";
-    case ReadRole::List: return "list";
-    case ReadRole::Item: return "item";
-    case ReadRole::Button: return "button";
-    case ReadRole::Toggle: return "toggle";
-    case ReadRole::Dialog: return "dialog";
+    case ReadRole::Heading:
+      return "heading";
+    case ReadRole::Text:
+      return "text";
+    case ReadRole::Status:
+      return "status";
+    case ReadRole::List:
+      return "list";
+    case ReadRole::Item:
+      return "item";
+    case ReadRole::Button:
+      return "button";
+    case ReadRole::Toggle:
+      return "toggle";
+    case ReadRole::Dialog:
+      return "dialog";
   }
   return "text";
 }
@@ -368,7 +376,8 @@ void Frontend::update_reading() {
     message += ",\"parts\":" + json;
     reading_sent_ = std::move(json);
   }
-  if (changed || !reading.say.empty() || !reading.focus.empty()) js_reading((message + '}').c_str());
+  if (changed || !reading.say.empty() || !reading.focus.empty())
+    js_reading((message + '}').c_str());
 }
 
 std::string Frontend::describe() const {

@@ -15,10 +15,10 @@
 
 #include "host/core/engine.h"
 #include "host/input/pointers.h"
-#include "host/widgets/button.h"
-#include "host/widgets/reading.h"
 #include "host/web/painter.h"
 #include "host/web/web_audio.h"
+#include "host/widgets/button.h"
+#include "host/widgets/reading.h"
 
 namespace host::web {
 
@@ -75,7 +75,7 @@ class Frontend {
   std::string mirror_sent_ = "[]";  // the tappable widgets, for the page's tests
   std::string reading_sent_;        // the read parts as the page last got them
   std::map<std::string, Ref<Button>, std::less<>> pressable_;  // read part id -> what it taps
-  std::string cover_said_;          // the cover last announced: the pause or an advert
+  std::string cover_said_;  // the cover last announced: the pause or an advert
 };
 
 }  // namespace host::web

@@ -80,14 +80,16 @@ std::string key(std::string_view name) {
 namespace host::web {
 
 Store::Read LocalStore::read(std::string_view name) {
-  if (auto it = unsaved_.find(name); it != unsaved_.end()) return {Read::Status::Ok, it->second, {}};
+  if (auto it = unsaved_.find(name); it != unsaved_.end())
+    return {Read::Status::Ok, it->second, {}};
   if (stuck_.contains(name)) return {};
   char* raw = nullptr;
   const int status = js_store_read(key(name).c_str(), &raw);
   std::unique_ptr<char, Free> text(raw);
   if (status == 0) return {};
   if (status < 0 || !text) return {Read::Status::Unreadable, {}, "the storage cannot be read"};
-  if (std::strlen(text.get()) > kMaxBytes) return {Read::Status::Unreadable, {}, "larger than 1 MiB"};
+  if (std::strlen(text.get()) > kMaxBytes)
+    return {Read::Status::Unreadable, {}, "larger than 1 MiB"};
   return {Read::Status::Ok, text.get(), {}};
 }
 

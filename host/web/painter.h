@@ -11,15 +11,15 @@
 #include <tuple>
 #include <vector>
 
-#include "host/services/ads.h"
+#include "host/core/engine.h"
+#include "host/core/viewport.h"
 #include "host/draw/chrome.h"
 #include "host/draw/pixel_fit.h"
 #include "host/draw/scene_paint.h"
 #include "host/draw/view.h"
-#include "host/core/engine.h"
+#include "host/services/ads.h"
 #include "host/widgets/image.h"
 #include "host/widgets/label.h"
-#include "host/core/viewport.h"
 
 namespace host::web {
 
@@ -47,8 +47,7 @@ class Painter {
   // The same, drawing again only around these canvas areas (dp) of the last picture, one part
   // after another: each next_part() limits drawing to the next until it returns false. False,
   // drawing nothing, when the last picture was of another size (then begin_frame).
-  bool begin_parts(const Viewport& viewport, int width, int height,
-                   const std::vector<Rect>& areas);
+  bool begin_parts(const Viewport& viewport, int width, int height, const std::vector<Rect>& areas);
   bool next_part();
   void draw_scene(Engine& engine);
   void draw_banner(const BannerView& banner, std::string_view house_text);
@@ -91,7 +90,7 @@ class Painter {
   int width_ = 0, height_ = 0;
   std::vector<Rect> parts_;  // device pixels drawn again, whole pixels, none overlapping
   std::size_t next_part_ = 0;
-  std::optional<Rect> part_;  // the one being drawn; none: the whole canvas
+  std::optional<Rect> part_;           // the one being drawn; none: the whole canvas
   std::map<LayoutKey, Laid> layouts_;  // measuring and wrapping is the costly part of text
   long frame_ = 0;
   long layouts_made_ = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// Sound through the page's Web Audio: the game's clips (its SoundBank), as in the window. Browsers start
-// audio only from a player's gesture, so the clips are handed to the page on the first touch;
+// Sound through the page's Web Audio: the game's clips (its SoundBank), as in the window. Browsers
+// start audio only from a player's gesture, so the clips are handed to the page on the first touch;
 // until then, and wherever audio cannot start, plays are silent and the game runs on.
 
 #include <memory>

@@ -5,9 +5,9 @@
 #include <numbers>
 
 #include "host/core/engine.h"
+#include "host/core/object.h"
 #include "host/widgets/image.h"
 #include "host/widgets/label.h"
-#include "host/core/object.h"
 
 namespace host {
 

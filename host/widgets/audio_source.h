@@ -1,8 +1,8 @@
 #pragma once
 // AudioSource: the component that plays a clip once at a volume scale, and can cut it short.
 
-#include "host/services/audio.h"
 #include "host/core/component.h"
+#include "host/services/audio.h"
 
 namespace host {
 

@@ -18,23 +18,23 @@ class Engine;
 enum class ReadRole {
   Heading,  // the screen's main line; a new one may take the focus
   Text,
-  Status,   // changes often and is read on request, never announced by itself
-  List,     // its items are the parts' `items`
+  Status,  // changes often and is read on request, never announced by itself
+  List,    // its items are the parts' `items`
   Item,
   Button,
-  Toggle,   // a button with an on/off state
-  Dialog,   // covers the rest, which cannot be reached while it is shown; `text` is its title
+  Toggle,  // a button with an on/off state
+  Dialog,  // covers the rest, which cannot be reached while it is shown; `text` is its title
 };
 
 struct ReadPart {
   std::string id;  // stable while what it reads is shown: the front-end keeps one control per id
   ReadRole role = ReadRole::Text;
-  std::string text;               // the words read
-  Ref<Object> where;              // where it is on the screen, to be found by touch; none: nowhere
-  Ref<Button> button;             // what pressing it taps
-  bool disabled = false;          // shown, but takes no taps (a used joker)
-  bool on = false;                // a toggle's state; a list's item in play
-  std::vector<ReadPart> items;    // a list's items, a dialog's contents
+  std::string text;             // the words read
+  Ref<Object> where;            // where it is on the screen, to be found by touch; none: nowhere
+  Ref<Button> button;           // what pressing it taps
+  bool disabled = false;        // shown, but takes no taps (a used joker)
+  bool on = false;              // a toggle's state; a list's item in play
+  std::vector<ReadPart> items;  // a list's items, a dialog's contents
 };
 
 struct Reading {

@@ -4,5 +4,6 @@
 #include "tests/app/demo_scene.h"
 
 int main(int argc, char** argv) {
-  return app::main(argc, argv, {demo::register_scenes, demo::add_file_scene, demo::kFileScene, {}, {}});
+  return app::main(argc, argv,
+                   {demo::register_scenes, demo::add_file_scene, demo::kFileScene, {}, {}});
 }

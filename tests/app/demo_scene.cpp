@@ -1,9 +1,9 @@
 #include "tests/app/demo_scene.h"
 
-#include "host/widgets/button.h"
 #include "host/core/engine.h"
-#include "host/widgets/image.h"
 #include "host/input/keys.h"
+#include "host/widgets/button.h"
+#include "host/widgets/image.h"
 #include "host/widgets/label.h"
 
 namespace demo {

@@ -25,9 +25,9 @@
 
 #include "game/queries.h"
 #include "game/yonetici2.h"
-#include "host/widgets/button.h"
-#include "host/input/tap_target.h"
 #include "host/input/keys.h"
+#include "host/input/tap_target.h"
+#include "host/widgets/button.h"
 #include "scenes/scenes.h"
 #include "tests/support/test_driver.h"
 
@@ -85,8 +85,8 @@ Records sample() {
 }
 
 std::string document(const char* played, const char* won) {
-  return std::string(R"({"version":1,"sound":true,"best":500,"played":)") + played +
-         R"(,"won":)" + won + R"(,"last":{"ending":"loss","amount":0}})";
+  return std::string(R"({"version":1,"sound":true,"best":500,"played":)") + played + R"(,"won":)" +
+         won + R"(,"last":{"ending":"loss","amount":0}})";
 }
 
 TEST_F(RecordsFile, WhatIsSavedIsWhatIsLoadedNextRun) {
@@ -121,8 +121,8 @@ TEST_F(RecordsFile, APlantedLinkIsNeverFollowed) {
   put("not yours", "victim.txt");
   fs::create_symlink(victim, file("records.json.tmp"));
   for (int n = 1; n < 50; ++n) {  // the names this run's temporaries would have
-    fs::create_symlink(victim, file("records.json.tmp." + std::to_string(getpid()) + "." +
-                                    std::to_string(n)));
+    fs::create_symlink(
+        victim, file("records.json.tmp." + std::to_string(getpid()) + "." + std::to_string(n)));
   }
   host::FileStore store(dir.string(), log);
   save(store, sample());
@@ -260,7 +260,8 @@ TEST_F(RecordsFile, TwoGamesOnOneFolderBothCountAndAReaderSeesOnlyWholeFiles) {
       host::Log own;
       host::FileStore store(dir.string(), own);
       for (int i = 0; i < kEach; ++i) {
-        records::update(store, own, [](Records& r) { records::add_result(r, records::Ending::Loss, 0); });
+        records::update(store, own,
+                        [](Records& r) { records::add_result(r, records::Ending::Loss, 0); });
       }
       for (const auto& line : own.lines()) std::fprintf(stderr, "child: %s\n", line.text.c_str());
       _exit(own.error_count() == 0 ? 0 : 1);
@@ -460,7 +461,8 @@ TEST(Records, ACountAtItsLimitStaysThere) {
 // A quiz whose records are kept in `folder`: the game must play with whatever the folder holds.
 class RecordsInGame : public RecordsFile {
  protected:
-  support::TestDriver start_game(const fs::path& folder, host::FileCalls& calls = host::FileCalls::system()) {
+  support::TestDriver start_game(const fs::path& folder,
+                                 host::FileCalls& calls = host::FileCalls::system()) {
     return support::TestDriver(scenes::register_game_scenes, {}, [&](host::Engine& e) {
       e.random().seed(7);
       e.set_store(std::make_unique<host::FileStore>(folder.string(), e.log(), calls));
@@ -535,8 +537,7 @@ TEST_F(RecordsInGame, AFolderThatCannotBeWrittenGivesOneLineAndTheGamesStillAddU
   const Case cases[] = {
       {"no folder can be made", dir / "blocker" / "yarisma", host::FileCalls::system(), "",
        "cannot keep records in"},
-      {"a read-only folder", dir, read_only, records::to_json(good),
-       "cannot keep records in"},
+      {"a read-only folder", dir, read_only, records::to_json(good), "cannot keep records in"},
       {"a read-only folder with a damaged file", dir, read_only, damaged,
        "damaged (not JSON, or cut short) and cannot be moved aside (Read-only file system)"},
   };

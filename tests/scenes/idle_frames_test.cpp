@@ -12,9 +12,9 @@
 
 #include "game/queries.h"
 #include "game/yonetici2.h"
-#include "host/widgets/button.h"
-#include "host/input/tap_target.h"
 #include "host/input/keys.h"
+#include "host/input/tap_target.h"
+#include "host/widgets/button.h"
 #include "scenes/scenes.h"
 #include "tests/support/test_driver.h"
 

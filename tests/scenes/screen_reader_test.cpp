@@ -46,11 +46,11 @@ class ScreenReaderTest : public ::testing::Test {
 
 TEST_F(ScreenReaderTest, TheBoardIsReadInOneOrderWithTheLadderTopDownAtEveryLevel) {
   const host::Reading first = frame();
-  const std::vector<std::string> board{"Soru",          "Cevap_A",       "Cevap_B",
-                                       "Cevap_C",       "Cevap_D",       "YariJokeri",
-                                       "TelefonJokeri", "SeyirciJokeri", "CekilJokeri",
-                                       "Kazanc",        "Sure",          "Odul",
-                                       "Ses"};
+  const std::vector<std::string> board{
+      "Soru",        "Cevap_A",    "Cevap_B",       "Cevap_C",
+      "Cevap_D",     "YariJokeri", "TelefonJokeri", "SeyirciJokeri",
+      "CekilJokeri", "Kazanc",     "Sure",          "Odul",
+      "Ses"};
   EXPECT_EQ(ids(first.parts), board);
   EXPECT_EQ(first.focus, "Soru");
   const std::string question = game().soru_txt->text();

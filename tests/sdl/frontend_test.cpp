@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "host/core/engine.h"
-#include "host/widgets/label.h"
 #include "host/sdl/desktop_font.h"
 #include "host/sdl/fonts.h"
 #include "host/sdl/handles.h"
@@ -26,6 +25,7 @@
 #include "host/sdl/sdl_audio.h"
 #include "host/sdl/startup_error.h"
 #include "host/sdl/text_cache.h"
+#include "host/widgets/label.h"
 #include "host/widgets/text_fit.h"
 #include "tests/app/demo_scene.h"
 #include "tests/support/fake_ads.h"
@@ -418,7 +418,9 @@ std::shared_ptr<const host::SoundBank> tones() {
       return s;
     };
   };
-  bank->clips = {{"telefon", tone(3.2f), 1}, {"seyirci", tone(3), 1}, {"zafer", tone(3.6f), 1},
+  bank->clips = {{"telefon", tone(3.2f), 1},
+                 {"seyirci", tone(3), 1},
+                 {"zafer", tone(3.6f), 1},
                  {"alkis1", tone(1.6f), 0}};
   return bank;
 }

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "host/terminal/palette.h"
 #include "host/widgets/image.h"
 #include "host/widgets/label.h"
-#include "host/terminal/palette.h"
 #include "tests/support/test_driver.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "host/widgets/button.h"
 #include "host/core/routine.h"
+#include "host/widgets/button.h"
 #include "tests/support/test_driver.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <limits>
 #include <string>
 
+#include "host/core/routine.h"
 #include "host/widgets/animator.h"
 #include "host/widgets/button.h"
 #include "host/widgets/image.h"
 #include "host/widgets/label.h"
-#include "host/core/routine.h"
 #include "tests/support/test_driver.h"
 
 namespace {
@@ -177,9 +177,9 @@ TEST_F(FrameTest, DelayedWorkIsDueInRealSecondsOfTheScaledClock) {
 TEST_F(FrameTest, AFrameTimeBelowZeroOrNotANumberIsNoTime) {
   host_component().invoke("ping", 1.0f);
   const double before = engine().clock().time();
-  for (const float bad : {-0.5f, -1e30f, -std::numeric_limits<float>::infinity(),
-                          std::numeric_limits<float>::infinity(),
-                          std::numeric_limits<float>::quiet_NaN()}) {
+  for (const float bad :
+       {-0.5f, -1e30f, -std::numeric_limits<float>::infinity(),
+        std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
     SCOPED_TRACE(bad);
     driver.step(bad);
     EXPECT_EQ(engine().clock().delta_time(), 0.0f);

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "host/input/tap_target.h"
 #include "host/widgets/animator.h"
 #include "host/widgets/button.h"
 #include "host/widgets/grid_layout.h"
-#include "host/input/tap_target.h"
 #include "host/widgets/image.h"
 #include "host/widgets/label.h"
 #include "tests/support/test_driver.h"
