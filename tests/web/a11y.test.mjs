@@ -1,8 +1,7 @@
 // The game by ear (ear.mjs): the countdown held back behind the question, a loss, walking away
 // and the sound switch; the whole games are in by_ear_upright and by_ear_sideways, a file each.
-import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { browserForFile, phone, open } from './harness.mjs';
+import { test, browserForFile, phone, open } from './harness.mjs';
 import { fast, heard, hear, press, focused, focusOn, options, rightOption, noViolations, escape }
   from './ear.mjs';
 

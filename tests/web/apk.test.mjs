@@ -1,10 +1,10 @@
 // The Android package's page as its activity shows it (shell.mjs): the APK's own assets/ at
 // the activity's origin, opened at the address the activity loads.
-import { test, before, after } from 'node:test';
+import { before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
-import { browserForFile, phone, open, firstFrame, waitInPage, until, tap, answer } from './harness.mjs';
+import { test, browserForFile, phone, open, firstFrame, waitInPage, until, tap, answer } from './harness.mjs';
 import { START, BACK, typeOf, unpack, asTheActivity as serve } from './shell.mjs';
 
 const run = browserForFile();

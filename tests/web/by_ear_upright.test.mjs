@@ -1,6 +1,5 @@
 // A whole game by ear to the win screen, upright (see ear.mjs).
-import { test } from 'node:test';
-import { browserForFile, PHONE } from './harness.mjs';
+import { test, browserForFile, PHONE } from './harness.mjs';
 import { playToTheWin } from './ear.mjs';
 
 const run = browserForFile();

@@ -1,9 +1,8 @@
 // The canvas keeps one of its pixels to each of the screen's, through every resize: turned
 // sideways, made smaller, and moved to a screen of another density. A canvas sized in CSS
 // pixels would be stretched, and blurred, by the browser.
-import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { browserForFile, phone, open, waitInPage, until, PHONE, SIDEWAYS } from './harness.mjs';
+import { test, browserForFile, phone, open, waitInPage, until, PHONE, SIDEWAYS } from './harness.mjs';
 
 const run = browserForFile();
 

@@ -1,8 +1,7 @@
 // Records in the browser's storage: a damaged copy never written over by the next, and a
 // storage that refuses every write still counts this visit's games.
-import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { browserForFile, phone, open, answer, tap, until } from './harness.mjs';
+import { test, browserForFile, phone, open, answer, tap, until } from './harness.mjs';
 
 const run = browserForFile();
 

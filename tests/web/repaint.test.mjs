@@ -1,8 +1,7 @@
 // What each frame paints on the canvas: the page's drawing calls are watched, and what each
 // animation frame paints (inside its clip) is added up.
-import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { browserForFile, phone, open, until, answer } from './harness.mjs';
+import { test, browserForFile, phone, open, until, answer } from './harness.mjs';
 
 const run = browserForFile();
 
