@@ -174,6 +174,8 @@ class Engine {
     double due;
     long frame;
   };
+  template <class F, class Report>
+  bool guarded(std::string_view where, F&& f, Report&& report_error);
   void report(std::string_view where, const std::exception& e);
   void report(const Component& c, std::string_view step, const std::exception& e);
   void switch_scene(const std::string& path);
@@ -217,30 +219,25 @@ class Engine {
 
 template <class F>
 bool Engine::guard(std::string_view where, F&& f) {
-  try {
-    f();
-    return true;
-  } catch (const std::bad_alloc&) {
-    throw;  // no frame can go on without memory: the run ends, and says why
-  } catch (const std::exception& e) {
-    report(where, e);
-  } catch (...) {
-    log_.error(std::string("unknown error in ") + std::string(where));
-  }
-  return false;
+  return guarded(where, std::forward<F>(f), [&](const std::exception& e) { report(where, e); });
 }
 
 template <class F>
 bool Engine::guard(const Component& c, std::string_view step, F&& f) {
+  return guarded(step, std::forward<F>(f), [&](const std::exception& e) { report(c, step, e); });
+}
+
+template <class F, class Report>
+bool Engine::guarded(std::string_view where, F&& f, Report&& report_error) {
   try {
     f();
     return true;
   } catch (const std::bad_alloc&) {
     throw;  // no frame can go on without memory: the run ends, and says why
   } catch (const std::exception& e) {
-    report(c, step, e);
+    report_error(e);
   } catch (...) {
-    log_.error(std::string("unknown error in ") + std::string(step));
+    log_.error(std::string("unknown error in ") + std::string(where));
   }
   return false;
 }

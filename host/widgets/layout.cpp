@@ -57,30 +57,34 @@ float spread_gap(float length, float gap, const std::vector<float>& sizes) {
   for (float s : sizes) used += s;
   return used < length ? gap + (length - used) / static_cast<float>(sizes.size() - 1) : gap;
 }
-}  // namespace
 
-std::vector<Rect> rows(Rect area, float gap, const std::vector<Span>& spans) {
+// The spans laid one after another along one side of the area, the spare length spread
+// between them.
+template <class Place>
+std::vector<Rect> lay_out(float from, float length, float gap, const std::vector<Span>& spans,
+                          Place place) {
   std::vector<Rect> out;
-  const auto sizes = split(area.h, gap, spans);
-  const float step = spread_gap(area.h, gap, sizes);
-  float y = area.y;
-  for (float h : sizes) {
-    out.push_back({area.x, y, area.w, h});
-    y += h + step;
+  const auto sizes = split(length, gap, spans);
+  const float step = spread_gap(length, gap, sizes);
+  float at = from;
+  for (float size : sizes) {
+    out.push_back(place(at, size));
+    at += size + step;
   }
   return out;
 }
+}  // namespace
+
+std::vector<Rect> rows(Rect area, float gap, const std::vector<Span>& spans) {
+  return lay_out(area.y, area.h, gap, spans, [&](float y, float h) {
+    return Rect{area.x, y, area.w, h};
+  });
+}
 
 std::vector<Rect> columns(Rect area, float gap, const std::vector<Span>& spans) {
-  std::vector<Rect> out;
-  const auto sizes = split(area.w, gap, spans);
-  const float step = spread_gap(area.w, gap, sizes);
-  float x = area.x;
-  for (float w : sizes) {
-    out.push_back({x, area.y, w, area.h});
-    x += w + step;
-  }
-  return out;
+  return lay_out(area.x, area.w, gap, spans, [&](float x, float w) {
+    return Rect{x, area.y, w, area.h};
+  });
 }
 
 Rect canvas_rect(Object& object) {

@@ -153,22 +153,38 @@ rm -f "$(basename "$beside")"
 
 # A picture of a billion frames stops on a signal within a frame, and writes nothing: frames
 # that change nothing draw nothing, so a million would be over in a second.
+# Waits until the process catches the signal (its handler is set: it is drawing).
+catching() {  # pid, signal number
+  local tries=0 mask
+  while [ "$tries" -lt 600 ]; do
+    mask=$(sed -n 's/^SigCgt:\t*//p' "/proc/$1/status" 2>/dev/null) || return 1
+    [ -n "$mask" ] && [ $(((0x$mask >> ($2 - 1)) & 1)) -eq 1 ] && return 0
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  return 1
+}
+# Sends the signal and gives the process 5 s to end; kills it past that.
+stop_within_5s() {  # pid, signal name
+  local waited=0
+  kill -s "$2" "$1"
+  while kill -0 "$1" 2>/dev/null && [ "$waited" -lt 50 ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  kill -0 "$1" 2>/dev/null || return 0
+  kill -s KILL "$1"
+  return 1
+}
 for signal in TERM INT; do
   rm -f stopped.png
   "$game" --screenshot stopped.png --frames 1000000000 2>err.txt &
   pid=$!
-  sleep 2
-  kill -s "$signal" "$pid"
+  number=15
+  [ "$signal" = INT ] && number=2
+  catching "$pid" "$number" || fail "the picture never caught SIG$signal"
   start=$(date +%s)
-  waited=0
-  while kill -0 "$pid" 2>/dev/null && [ "$waited" -lt 50 ]; do
-    sleep 0.1
-    waited=$((waited + 1))
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    kill -s KILL "$pid"
-    fail "SIG$signal did not stop a picture within 5 s"
-  fi
+  stop_within_5s "$pid" "$signal" || fail "SIG$signal did not stop a picture within 5 s"
   wait "$pid"
   got=$?
   want=143
@@ -196,16 +212,7 @@ done
 if [ "$tries" -ge 600 ]; then
   fail "the picture never opened its pipe"
 fi
-kill -s TERM "$pid"
-waited=0
-while kill -0 "$pid" 2>/dev/null && [ "$waited" -lt 50 ]; do
-  sleep 0.1
-  waited=$((waited + 1))
-done
-if kill -0 "$pid" 2>/dev/null; then
-  kill -s KILL "$pid"
-  fail "SIGTERM did not stop a picture waiting on a pipe within 5 s"
-fi
+stop_within_5s "$pid" TERM || fail "SIGTERM did not stop a picture waiting on a pipe within 5 s"
 wait "$pid"
 got=$?
 kill "$reader"
