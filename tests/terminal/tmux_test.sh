@@ -119,9 +119,13 @@ if [ $# -ne 1 ]; then
 else
   winner=$1
   echo "the right answer was ${winner}"
-  sleep 0.5  # the level marker moves on the frame after the pay
-  [ "$(level2_row "$winner")" != "$level2_before" ] ||
-    fail "the ladder's marker did not move up to level 2" "$winner"
+  # The level marker moves on the frame after the pay.
+  tries=50
+  while [ "$(level2_row "$winner")" = "$level2_before" ] && [ "$tries" -gt 0 ]; do
+    sleep 0.2
+    tries=$((tries - 1))
+  done
+  [ "$tries" -gt 0 ] || fail "the ladder's marker did not move up to level 2" "$winner"
   shows "$winner" "OYUN BİTTİ" && fail "the winner sees the loss panel" "$winner"
 fi
 
