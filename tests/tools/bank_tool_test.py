@@ -118,6 +118,15 @@ class ExportTest(unittest.TestCase):
             self.assertGreater(len([r for r in rows if r[1] == r[2]]), 0)
             self.assertEqual(run("export", sheet, key, "--old", "no-such-rev").returncode, 2)
 
+    def test_a_file_that_cannot_be_written_leaves_no_half_export(self):
+        with tempfile.TemporaryDirectory() as d:
+            sheet, key = Path(d) / "sheet.txt", Path(d) / "no-such-folder" / "key.txt"
+            result = run("export", sheet, key)
+            self.assertEqual(result.returncode, 2)
+            self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
+            self.assertIn("cannot write", result.stderr)
+            self.assertEqual(list(Path(d).iterdir()), [], "a sheet without its key was left")
+
     def test_changed_records_come_with_anchors_from_every_level(self):
         # The revision before the bank's last rewrite: what changed since is what a sheet holds.
         # A change that only moves records between levels leaves nothing to rate, so look back.

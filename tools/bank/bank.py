@@ -20,6 +20,7 @@
 
 import argparse
 import hashlib
+import os
 import random
 import re
 import subprocess
@@ -59,6 +60,24 @@ def fail(message, code=2):
     sys.exit(code)
 
 
+def write_all(texts):
+    """Writes every file whole or leaves each as it was: each goes to a temporary beside it
+    first, and only when all are written do they take their names."""
+    temporaries = {}
+    path = None
+    try:
+        for path, text in texts.items():
+            temporary = Path(f"{path}.tmp")
+            temporaries[path] = temporary
+            temporary.write_text(text, encoding="utf-8")
+        for path, temporary in temporaries.items():
+            os.replace(temporary, path)
+    except OSError as e:
+        for temporary in temporaries.values():
+            temporary.unlink(missing_ok=True)
+        fail(f"cannot write {path}: {e.strerror}")
+
+
 def anchors(bank, changed, count, rng):
     """count unchanged records, taken from each level in turn, at random within a level."""
     pools = {lv: [record_id(r) for r in recs] for lv, recs in bank.items()}
@@ -95,17 +114,16 @@ def export(args):
     else:
         ids = sorted(records)
     rng.shuffle(ids)
-    with open(args.sheet, "w", encoding="utf-8") as out:
-        out.write("Rate each question 1 (everyone knows it) to 12 (only an expert knows it).\n"
-                  "Write one line per question: the id in brackets, a blank, your rating.\n\n")
-        for rid in ids:
-            q, a, b, c, d, _ = records[rid]
-            out.write(f"[{rid}]\n{q}\nA) {a}\nB) {b}\nC) {c}\nD) {d}\n\n")
-    with open(args.key, "w", encoding="utf-8") as out:
-        out.write("# id new-level old-level\n")
-        for rid in sorted(ids):
-            lv = levels[rid]
-            out.write(f"{rid} {lv.get('new', '-')} {lv.get('old', '-')}\n")
+    sheet = ["Rate each question 1 (everyone knows it) to 12 (only an expert knows it).\n"
+             "Write one line per question: the id in brackets, a blank, your rating.\n\n"]
+    for rid in ids:
+        q, a, b, c, d, _ = records[rid]
+        sheet.append(f"[{rid}]\n{q}\nA) {a}\nB) {b}\nC) {c}\nD) {d}\n\n")
+    key = ["# id new-level old-level\n"]
+    for rid in sorted(ids):
+        lv = levels[rid]
+        key.append(f"{rid} {lv.get('new', '-')} {lv.get('old', '-')}\n")
+    write_all({args.sheet: "".join(sheet), args.key: "".join(key)})
     print(f"{len(ids)} records on the sheet")
 
 
@@ -117,10 +135,8 @@ def rekey(args):
     rows.update({rid: ("-", lv) for rid, lv in old.items() if lv != "-"})
     lines = Path(args.key).read_text(encoding="utf-8").splitlines(keepends=True)
     header = "".join(line for line in lines if line.startswith("#"))
-    with open(args.key, "w", encoding="utf-8") as out:
-        out.write(header or "# id new-level old-level\n")
-        for rid in sorted(rows):
-            out.write(f"{rid} {rows[rid][0]} {rows[rid][1]}\n")
+    body = "".join(f"{rid} {rows[rid][0]} {rows[rid][1]}\n" for rid in sorted(rows))
+    write_all({args.key: (header or "# id new-level old-level\n") + body})
     print(f"{len(rows)} records in the key")
 
 
