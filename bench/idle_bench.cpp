@@ -1,7 +1,7 @@
 // What the game costs while the player thinks, beside floors measured in the same run:
 //   idle CPU and wake-ups of the question (countdown running), the audience panel and the loss
 //   panel, from /proc over a window of real time, against a window asleep in SDL_WaitEvent and a
-//   60 Hz redraw of 20 text textures (idle_floors)
+//   60 Hz redraw of 20 text textures (sdl_floors)
 //   CPU per frame of the question and of a panel (step, draw, present)
 //   start to the first quiz frame and peak memory against a program that shows text once
 //   the terminal front-end in a pseudo-terminal: CPU and bytes written, question 1's countdown

@@ -1,14 +1,17 @@
-// The window front-end against bare SDL, on the off-screen video driver:
-//   ColdStart    spawn to exit: yarisma showing its first quiz frame, and a bare SDL program
-//                that opens a 1280x720 window and presents once (goal: at most 1.2 times),
-//                on SDL's default renderer and on the software one the game picks here
-//   QuizFrame    process CPU time for one frame of the quiz scene: step, draw, present
-//                (goal: at most 1.7 ms), in a window, in one forced onto Mesa's OpenGL, and
-//                into memory as --screenshot draws
-//   peak memory  ru_maxrss of the two child processes above (goal: at most 1.3 times)
-// The summary after the table puts the pairs side by side.
+// The window front-end against the least an SDL program does for the same picture
+// (bench/floor_window.h: the renderer the game picks here, as many lines of SDL_ttf text as the
+// quiz screen shows), on the video driver in SDL_VIDEODRIVER (off-screen when unset):
+//   ColdStart    spawn to exit, floor and game in turn: the floor drawing its text once, yarisma
+//                showing its first quiz frame (--frames 1); goal: at most 1.2 times
+//   peak memory  ru_maxrss of the same two children; goal: at most 1.3 times
+//   QuizFrame    process CPU time of a whole quiz frame: step, draw everything, present
+//   FloorFrame   the floor's whole picture: clear, copy its texts, present; goal: the quiz frame
+//                at most 2 times this
+// Each runs 5 times, floor and game in turn; the summary after the table judges the worst run's
+// ratio and prints the spread over the runs.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -18,12 +21,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/floor_window.h"
 #include "host/core/engine.h"
 #include "host/sdl/frontend.h"
 #include "host/services/offline_ads.h"
+#include "host/widgets/label.h"
 #include "scenes/scenes.h"
 
 extern char** environ;
@@ -35,17 +41,18 @@ struct Child {
   long max_rss_kb;
 };
 
-Child spawn(const std::vector<std::string>& argv, const std::vector<std::string>& extra_env) {
+Child spawn(const std::vector<std::string>& argv) {
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
-  std::vector<char*> env;
-  for (const auto& e : extra_env) env.push_back(const_cast<char*>(e.c_str()));
-  for (char** e = environ; *e != nullptr; ++e) env.push_back(*e);
-  env.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), env.data()) != 0) return {-1, 0};
+  const int error = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) return {-1, 0};
   int status = 0;
   rusage usage{};
   wait4(pid, &status, 0, &usage);
@@ -54,37 +61,58 @@ Child spawn(const std::vector<std::string>& argv, const std::vector<std::string>
   return {took.count(), usage.ru_maxrss};
 }
 
-struct Sample {
-  std::vector<double> seconds;
-  long max_rss_kb = 0;
-  double median() {
-    std::sort(seconds.begin(), seconds.end());
-    return seconds.empty() ? 0 : seconds[seconds.size() / 2];
-  }
-};
-std::map<std::string, Sample> g_starts;
-std::map<std::string, double> g_frame_ms;
-
-void cold_start(benchmark::State& state, const std::string& name, std::vector<std::string> argv,
-                std::vector<std::string> env) {
-  auto& sample = g_starts[name];
-  for (auto _ : state) {
-    const Child c = spawn(argv, env);
-    if (c.seconds < 0) {
-      state.SkipWithError(("cannot run " + argv[0]).c_str());
-      return;
-    }
-    state.SetIterationTime(c.seconds);
-    sample.seconds.push_back(c.seconds);
-    sample.max_rss_kb = std::max(sample.max_rss_kb, c.max_rss_kb);
-  }
-  state.counters["peak_rss_MiB"] = static_cast<double>(sample.max_rss_kb) / 1024;
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
 }
 
-void quiz_frame(benchmark::State& state, bool offscreen) {
+// One run of the starts: the floor's and the game's, in turn.
+struct Starts {
+  std::vector<double> floor, game;
+  long floor_kb = 0, game_kb = 0;
+};
+std::vector<Starts> g_starts;
+std::map<std::string, std::vector<double>> g_frame_ms;  // by benchmark, one a run
+int g_texts = 0;                                        // the quiz screen's, for the floor
+
+// The texts a quiz frame draws: every shown label with something to say.
+int quiz_texts() {
   host::Engine engine(std::make_unique<host::OfflineAdNetwork>());
   scenes::register_game_scenes(engine.scenes());
-  host::sdl::Frontend frontend(engine, {1280, 720, false, offscreen}, host::sdl::platform_fonts);
+  engine.load_scene_now(scenes::kQuizScene);
+  engine.step(0);
+  int n = 0;
+  engine.for_each_shown([&n](host::Object& o) {
+    if (auto label = o.get<host::Label>(); label && !label->text().empty()) ++n;
+  });
+  return n;
+}
+
+void cold_start(benchmark::State& state) {
+  Starts& run = g_starts.emplace_back();
+  const std::vector<std::string> floor{SDL_FLOORS_EXE, "start", std::to_string(g_texts)};
+  const std::vector<std::string> game{YARISMA_EXE, "--frames", "1"};
+  for (auto _ : state) {
+    const Child f = spawn(floor);
+    const Child g = spawn(game);
+    if (f.seconds < 0 || g.seconds < 0) {
+      state.SkipWithError(f.seconds < 0 ? "cannot run sdl_floors" : "cannot run yarisma");
+      return;
+    }
+    state.SetIterationTime(g.seconds);
+    run.floor.push_back(f.seconds);
+    run.game.push_back(g.seconds);
+    run.floor_kb = std::max(run.floor_kb, f.max_rss_kb);
+    run.game_kb = std::max(run.game_kb, g.max_rss_kb);
+  }
+  state.counters["floor_ms"] = median(run.floor) * 1e3;
+  state.counters["peak_rss_MiB"] = static_cast<double>(run.game_kb) / 1024;
+}
+
+void quiz_frame(benchmark::State& state) {
+  host::Engine engine(std::make_unique<host::OfflineAdNetwork>());
+  scenes::register_game_scenes(engine.scenes());
+  host::sdl::Frontend frontend(engine, {1280, 720, false, false}, host::sdl::platform_fonts);
   engine.load_scene_now(scenes::kQuizScene);
   long frames = 0;
   for (auto _ : state) {
@@ -95,83 +123,103 @@ void quiz_frame(benchmark::State& state, bool offscreen) {
       state.ResumeTiming();
     }
     frontend.pump_events();
-    frontend.frame(1.0f / 60);
+    engine.step(1.0f / 60);
+    engine.mark_changed();  // the whole picture, as the floor draws its own
+    frontend.redraw();
   }
   state.SetLabel(frontend.renderer_name());
 }
 
-// The bare program on SDL's default renderer (on the off-screen driver: OpenGL through Mesa's
-// CPU rasteriser) and on the software renderer straight into the window, which is what the game
-// chooses where the GPU is emulated.
-const std::vector<std::pair<std::string, std::vector<std::string>>> kBare = {
-    {"bare_sdl_default", {}},
-    {"bare_sdl_software", {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"}},
-};
+void floor_frame(benchmark::State& state) {
+  bench::FloorWindow floor(1280, 720, g_texts);
+  for (auto _ : state) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+    }
+    floor.draw();
+  }
+  state.SetLabel(floor.renderer_name() + std::string(", ") + std::to_string(g_texts) + " texts");
+}
 
+constexpr int kRuns = 5;
+
+// Floor and game in turn, run after run, so that a slow moment of a shared machine falls on a
+// pair; named NAME/run:N. The starts come first: a child's peak memory counts its parent's at
+// the moment it was spawned, and the frames below grow this process past a start's.
 void register_all() {
-  for (const auto& [name, env] : kBare) {
-    benchmark::RegisterBenchmark(("ColdStart/" + name).c_str(), cold_start, name,
-                                 std::vector<std::string>{SDL_BARE_EXE}, env)
+  for (int run = 1; run <= kRuns; ++run) {
+    benchmark::RegisterBenchmark(("ColdStart/run:" + std::to_string(run)).c_str(), cold_start)
         ->UseManualTime()
-        ->Iterations(15)
+        ->Iterations(9)
         ->Unit(benchmark::kMillisecond);
   }
-  benchmark::RegisterBenchmark("ColdStart/yarisma", cold_start, "yarisma",
-                               std::vector<std::string>{YARISMA_EXE, "--frames", "1"},
-                               std::vector<std::string>{})
-      ->UseManualTime()
-      ->Iterations(15)
-      ->Unit(benchmark::kMillisecond);
-  struct Frame {
-    const char* name;
-    bool offscreen;
-    const char* renderer;  // SDL_RENDER_DRIVER for the window, empty: the game's choice
-  };
-  for (Frame f :
-       {Frame{"QuizFrame/window", false, ""}, Frame{"QuizFrame/window_opengl", false, "opengl"},
-        Frame{"QuizFrame/picture", true, ""}}) {
-    benchmark::RegisterBenchmark(f.name,
-                                 [f](benchmark::State& s) {
-                                   if (*f.renderer) setenv("SDL_RENDER_DRIVER", f.renderer, 1);
-                                   quiz_frame(s, f.offscreen);
-                                   unsetenv("SDL_RENDER_DRIVER");
-                                 })
+  for (int run = 1; run <= kRuns; ++run) {
+    const std::string suffix = "/run:" + std::to_string(run);
+    benchmark::RegisterBenchmark(("FloorFrame" + suffix).c_str(), floor_frame)
+        ->MeasureProcessCPUTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("QuizFrame" + suffix).c_str(), quiz_frame)
         ->MeasureProcessCPUTime()
         ->Unit(benchmark::kMillisecond);
   }
 }
 
-// Keeps the per-frame CPU times for the summary.
+// Keeps each run's CPU time per frame for the summary.
 class Reporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs) {
-      const std::string name = run.benchmark_name();
-      if (name.starts_with("QuizFrame/") && run.iterations > 0) {
-        g_frame_ms[name] = run.GetAdjustedCPUTime();
+      if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred) {
+        const std::string& name = run.run_name.function_name;
+        g_frame_ms[name.substr(0, name.find('/'))].push_back(run.GetAdjustedCPUTime());
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
 };
 
+int failures = 0;
+
+// The worst of the runs' ratios against the goal, with their spread.
+void judge(const char* what, const std::vector<double>& game, const std::vector<double>& floor,
+           const char* unit, double goal) {
+  const std::size_t n = std::min(game.size(), floor.size());
+  if (n == 0) {
+    ++failures;
+    std::printf("  %-22s not measured  FAIL\n", what);
+    return;
+  }
+  std::size_t worst = 0;
+  double least = 1e18;
+  for (std::size_t i = 0; i < n; ++i) {
+    least = std::min(least, game[i] / floor[i]);
+    if (game[i] / floor[i] > game[worst] / floor[worst]) worst = i;
+  }
+  const double ratio = game[worst] / floor[worst];
+  const bool pass = ratio <= goal;
+  if (!pass) ++failures;
+  std::printf(
+      "  %-22s %8.3f %-4s vs %8.3f %-4s  %.2fx (goal <= %.2fx)  %s  (%zu runs: %.2fx-%.2fx)\n",
+      what, game[worst], unit, floor[worst], unit, ratio, goal, pass ? "PASS" : "FAIL", n, least,
+      ratio);
+}
+
 void summary() {
-  std::printf("\nsummary (off-screen video driver, dummy audio; medians of 15 starts)\n");
-  auto& game = g_starts["yarisma"];
-  const double g = game.median();
-  for (const auto& [name, env] : kBare) {
-    auto& bare = g_starts[name];
-    const double b = bare.median();
-    if (b <= 0 || g <= 0) continue;
-    std::printf("  against %-18s cold start %6.1f ms vs %6.1f ms: %.2fx (goal <= 1.2x)\n",
-                name.c_str(), g * 1e3, b * 1e3, g / b);
-    std::printf("  %-26s peak memory %6.1f MiB vs %6.1f MiB: %.2fx (goal <= 1.3x)\n", "",
-                double(game.max_rss_kb) / 1024, double(bare.max_rss_kb) / 1024,
-                double(game.max_rss_kb) / double(bare.max_rss_kb));
+  const char* video = std::getenv("SDL_VIDEODRIVER");
+  std::printf("\nsummary (%s video driver, dummy audio; floor: %d texts; worst run judged)\n",
+              video != nullptr ? video : "default", g_texts);
+  std::vector<double> game_ms, floor_ms, game_mib, floor_mib;
+  for (const auto& run : g_starts) {
+    if (run.game.empty() || run.game.size() != run.floor.size()) continue;
+    game_ms.push_back(median(run.game) * 1e3);
+    floor_ms.push_back(median(run.floor) * 1e3);
+    game_mib.push_back(static_cast<double>(run.game_kb) / 1024);
+    floor_mib.push_back(static_cast<double>(run.floor_kb) / 1024);
   }
-  for (const auto& [name, ms] : g_frame_ms) {
-    std::printf("  %-36s %.3f ms CPU per frame (goal <= 1.7 ms)\n", name.c_str(), ms);
-  }
+  judge("cold start (median)", game_ms, floor_ms, "ms", 1.2);
+  judge("peak memory", game_mib, floor_mib, "MiB", 1.3);
+  judge("CPU per whole frame", g_frame_ms["QuizFrame"], g_frame_ms["FloorFrame"], "ms", 2.0);
+  std::printf("%d goal(s) not met\n", failures);
 }
 
 }  // namespace
@@ -180,6 +228,7 @@ int main(int argc, char** argv) {
   // Children inherit these: no display and no sound card are needed.
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  g_texts = quiz_texts();
   benchmark::Initialize(&argc, argv);
   register_all();
   Reporter reporter;

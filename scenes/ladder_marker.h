@@ -19,6 +19,9 @@ class LadderMarker : public host::Component {
   float overhang = 4;  // beyond the entry on either side: room for pointed ends
 
   void update() override;
+
+ private:
+  int numbered_for_ = -1;  // the level the numbers were last written for: twelve texts a frame
 };
 
 }  // namespace scenes

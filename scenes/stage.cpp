@@ -38,8 +38,13 @@ void ReadableText::start() {
 
 void ReadableText::update() {
   const host::Color bg = image->color();
-  for (std::size_t i = 0; i < labels.size() && i < designed_.size(); ++i) {
-    labels[i]->set_color(readable_on(bg, designed_[i]));
+  if (judged_on_ != bg) {
+    judged_on_ = bg;
+    readable_.clear();
+    for (const auto& designed : designed_) readable_.push_back(readable_on(bg, designed));
+  }
+  for (std::size_t i = 0; i < labels.size() && i < readable_.size(); ++i) {
+    labels[i]->set_color(readable_[i]);
   }
 }
 
@@ -77,12 +82,20 @@ void OptionLook::update() {
     badge->get<host::Image>()->set_color(c);
     auto word = badge->get<host::Label>();
     word->set_text(right ? "✓ DOĞRU" : "✗ YANLIŞ");
-    word->set_color(readable_on(c, host::colors::white));
+    word->set_color(readable(c).white);
   }
   image->set_outline(locked_ ? palette::gold : palette::frame);
   image->set_outline_width(locked_ ? 6.0f : 3.0f);
-  text->set_color(readable_on(c, host::colors::white));
-  letter_label->set_color(readable_on(c, palette::gold));
+  text->set_color(readable(c).white);
+  letter_label->set_color(readable(c).gold);
+}
+
+const OptionLook::Readable& OptionLook::readable(host::Color box) {
+  if (!readable_ || readable_->on != box) {
+    readable_ =
+        Readable{box, readable_on(box, host::colors::white), readable_on(box, palette::gold)};
+  }
+  return *readable_;
 }
 
 host::Image& framed(host::Object& object, host::Color fill, host::Shape shape, host::Color outline,

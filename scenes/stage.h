@@ -4,6 +4,7 @@
 // placed from the box's own size (place_*), so a scene's layout rules only place the boxes.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ class ReadableText : public host::Component {
 
  private:
   std::vector<host::Color> designed_;
+  // Judging costs powers every frame; the background rarely moves, so the last judgement is
+  // kept with the background it was made on.
+  std::optional<host::Color> judged_on_;
+  std::vector<host::Color> readable_;
 };
 
 class KeyHint : public host::Component {
@@ -83,6 +88,12 @@ class OptionLook : public host::Component {
  private:
   bool locked_ = false;
   bool wrong_kept_ = false;  // judged wrong, and kept so while the game it ended is over
+  // The colours read best on the box's last colour (see ReadableText).
+  struct Readable {
+    host::Color on, white, gold;
+  };
+  std::optional<Readable> readable_;
+  const Readable& readable(host::Color box);
 };
 
 // A shape with a frame around it. A decoration (blocks = false) lets taps through.

@@ -1,0 +1,91 @@
+#include "bench/floor_window.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <stdexcept>
+
+#include "host/sdl/renderer_choice.h"
+
+namespace bench {
+
+namespace {
+[[noreturn]] void fail(const char* what) {
+  throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
+}  // namespace
+
+std::string sans_file() {
+  if (!FcInit()) return {};
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=tr"));
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  std::string file;
+  FcChar8* path = nullptr;
+  if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+    file = reinterpret_cast<const char*>(path);
+  }
+  if (match != nullptr) FcPatternDestroy(match);
+  FcPatternDestroy(pattern);
+  return file;
+}
+
+FloorWindow::FloorWindow(int width, int height, int texts) : width_(width) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) fail("init");
+  window_ = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_ == nullptr) fail("window");
+  const char* video = SDL_GetCurrentVideoDriver();
+  const auto kind = host::sdl::choose_renderer(video != nullptr ? video : "",
+                                               SDL_GetHint(SDL_HINT_RENDER_DRIVER));
+  Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+  if (kind == host::sdl::RendererKind::Software) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    flags = SDL_RENDERER_SOFTWARE;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, flags);
+  if (renderer_ == nullptr) fail("renderer");
+  TTF_Font* font = TTF_OpenFont(sans_file().c_str(), 28);
+  if (font == nullptr) fail("font");
+  for (int i = 0; i < texts; ++i) {
+    const std::string line = "Soru " + std::to_string(i + 1) + ": Ağrı Dağı kaç metre?";
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255});
+    if (s == nullptr) fail("text");
+    texts_.push_back(SDL_CreateTextureFromSurface(renderer_, s));
+    SDL_FreeSurface(s);
+  }
+  TTF_CloseFont(font);
+}
+
+FloorWindow::~FloorWindow() {
+  for (SDL_Texture* t : texts_) SDL_DestroyTexture(t);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  TTF_Quit();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void FloorWindow::draw() {
+  SDL_SetRenderDrawColor(renderer_, 10, 20, 80, 255);
+  SDL_RenderClear(renderer_);
+  // Two columns of lines down the window, then over them again from the top, a little lower.
+  const int rows = 10;
+  for (std::size_t i = 0; i < texts_.size(); ++i) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texts_[i], nullptr, nullptr, &w, &h);
+    const int n = static_cast<int>(i);
+    const SDL_Rect at{40 + (n % 2) * (width_ / 2), 20 + (n / 2) % rows * 68 + n / (2 * rows) * 20,
+                      w, h};
+    SDL_RenderCopy(renderer_, texts_[i], nullptr, &at);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+const char* FloorWindow::renderer_name() const {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "?";
+}
+
+}  // namespace bench
