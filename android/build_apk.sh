@@ -26,7 +26,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "yarisma: the Android package needs ${missing[*]}; scripts/deps.sh installs them" >&2
   exit 1
 fi
-if [ ! -f "$site/index.html" ] || [ ! -f "$site/yarisma.wasm" ]; then
+if [ ! -f "$site/index.html" ] || ! compgen -G "$site/yarisma.*.wasm" >/dev/null; then
   echo "yarisma: no site in $site; build the web preset first" >&2
   exit 1
 fi

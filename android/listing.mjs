@@ -5,7 +5,7 @@
 //   node android/listing.mjs OUT_DIR      (writes OUT_DIR/android/tr-TR/...)
 // Needs the built APK and the browser tests' playwright-core (tests/web: npm ci).
 import { execFileSync } from 'node:child_process';
-import { cpSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 
@@ -35,7 +35,10 @@ const run = await start();
 // Drops the alpha channel: stores take 24-bit pictures.
 const keep = (from, to) => execFileSync('convert', [from, '-alpha', 'off', `PNG24:${to}`]);
 try {
-  cpSync(join(unpacked.assets, 'icons/icon-512.png'), join(listing, 'images/icon.png'));
+  // The icon's name carries its content's hash; the manifest names it.
+  const manifest = JSON.parse(readFileSync(join(unpacked.assets, 'manifest.webmanifest'), 'utf8'));
+  const icon = manifest.icons.find((i) => i.sizes === '512x512').src;
+  cpSync(join(unpacked.assets, icon), join(listing, 'images/icon.png'));
   const pictures = [
     ['1', { width: 360, height: 640 }, null],
     ['2', { width: 360, height: 640 }, 'SeyirciJokeri'],

@@ -57,7 +57,7 @@ check "badging: $package $version ($code), \"Bilgi Yarışması\", launchable, m
 
 unzip -q "$apk" -d "$work/apk"
 check "the assets are the site's files, byte for byte" diff -r "$build/site" "$work/apk/assets"
-stored() { unzip -v "$apk" assets/yarisma.wasm | grep -E ' Stored .*assets/yarisma\.wasm$'; }
+stored() { unzip -v "$apk" 'assets/yarisma.*.wasm' | grep -E ' Stored .*assets/yarisma\.[0-9a-f]{16}\.wasm$'; }
 check "the module is stored uncompressed" stored
 size=$(stat -c %s "$apk")
 at_most_2mib() { echo "$size bytes"; [ "$size" -le $((2 * 1024 * 1024)) ]; }

@@ -1,7 +1,8 @@
 #!/usr/bin/env node
-// Serves the built site (build/web/site) over HTTP, as any static host would: the right types,
-// every file revalidated by its content's tag, nothing outside the folder. Service workers need
-// HTTPS or localhost, so the default address is this machine only.
+// Serves the built site (build/web/site) over HTTP, as any static host should: the right types,
+// a file named by its content's hash kept for a year, every other file revalidated by its
+// content's tag, nothing outside the folder. Service workers need HTTPS or localhost, so the
+// default address is this machine only.
 //
 //   node web/serve.mjs [--dir DIR] [--host ADDR] [--port N]
 import { createHash } from 'node:crypto';
@@ -22,32 +23,42 @@ const TYPES = {
   '.css': 'text/css; charset=utf-8',
 };
 
-// The build's file names say nothing of their content, so a browser asks again for each one
-// (no-cache) and gets an empty answer when it has the same bytes already (ETag, 304).
-function entityTag(body) {
-  return '"' + createHash('sha256').update(body).digest('hex').slice(0, 20) + '"';
+// The build names a file that may be cached for good `name.HASH.ending`, HASH the first 16 hex
+// digits of its content's SHA-256 (web/make_site.py). Such a name is never asked for again
+// (immutable); any other, and one whose content is not what its name says, is asked for each
+// time (no-cache) and answered empty when the browser has those bytes already (ETag, 304).
+const HASHED = /\.([0-9a-f]{16})\.[^./]+$/;
+const FOR_GOOD = 'public, max-age=31536000, immutable';
+
+function caching(file, body) {
+  const digest = createHash('sha256').update(body).digest('hex');
+  return {
+    ETag: '"' + digest.slice(0, 20) + '"',
+    'Cache-Control': HASHED.exec(file)?.[1] === digest.slice(0, 16) ? FOR_GOOD : 'no-cache',
+  };
 }
 
-export function serve(dir, { host = '127.0.0.1', port = 0 } = {}) {
+// `seen(path)`, when given, hears of every request's path (the tests' count of what was fetched).
+export function serve(dir, { host = '127.0.0.1', port = 0, seen } = {}) {
   const root = resolve(dir);
   const server = createServer(async (request, response) => {
     try {
       const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+      seen?.(path);
       let file = normalize(join(root, path));
       if (file !== root && !file.startsWith(root + sep)) throw new Error('outside');
       if ((await stat(file)).isDirectory()) file = join(file, 'index.html');
       const body = await readFile(file);
-      const tag = entityTag(body);
-      if (request.headers['if-none-match'] === tag) {
-        response.writeHead(304, { ETag: tag, 'Cache-Control': 'no-cache' });
+      const cache = caching(file, body);
+      if (request.headers['if-none-match'] === cache.ETag) {
+        response.writeHead(304, cache);
         response.end();
         return;
       }
       response.writeHead(200, {
         'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
         'Content-Length': body.length,
-        ETag: tag,
-        'Cache-Control': 'no-cache',
+        ...cache,
       });
       response.end(request.method === 'HEAD' ? undefined : body);
     } catch {

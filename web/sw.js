@@ -4,14 +4,19 @@
 'use strict';
 
 const VERSION = '@VERSION@';
-const FILES = @FILES@;
+// Named by their content: a name is the same bytes in every build, so one an earlier build
+// kept is taken from its cache, and the rest may come from the browser's.
+const HASHED = @HASHED@;
+// Named for good; their content changes between builds, so they come from the site itself.
+const NAMED = @NAMED@;
 const CACHE = 'yarisma-' + VERSION;
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(
-    caches.open(CACHE).then((cache) =>
-      // One failed file fails the install, and the old build stays in charge.
-      cache.addAll(FILES.map((f) => new Request(f, { cache: 'reload' })))));
+  event.waitUntil(caches.open(CACHE).then((cache) => Promise.all([
+    // One failed file fails the install, and the old build stays in charge.
+    cache.addAll(NAMED.map((f) => new Request(f, { cache: 'reload' }))),
+    ...HASHED.map((f) => caches.match(f).then((kept) => (kept ? cache.put(f, kept) : cache.add(f)))),
+  ])));
 });
 
 self.addEventListener('activate', (event) => {

@@ -20,9 +20,10 @@ const asTheActivity = (context) => serve(context, unpacked.assets);
 test('the activity has a type of its own for every file of the package\'s site', () => {
   const names = readdirSync(unpacked.assets, { recursive: true })
     .filter((name) => statSync(join(unpacked.assets, name)).isFile());
-  assert.ok(names.includes('yarisma.wasm'), names.join(' '));
+  const module = names.find((name) => /^yarisma\.[0-9a-f]{16}\.wasm$/.test(name));
+  assert.ok(module, names.join(' '));
   for (const name of names) assert.ok(typeOf(name), `the activity serves ${name} as application/octet-stream`);
-  assert.equal(typeOf('yarisma.wasm'), 'application/wasm');
+  assert.equal(typeOf(module), 'application/wasm');
 });
 
 test('as the activity opens it, the game plays, keeps its records over a reload and stays on its origin', async () => {

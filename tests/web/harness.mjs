@@ -65,12 +65,13 @@ export async function start() {
 }
 
 // One browser and server for a test file: started before its tests, stopped after them.
-// run.serve(dir) serves another folder for one test; it is closed after that test.
+// run.serve(dir, options) serves another folder for one test (options as web/serve.mjs takes
+// them); it is closed after that test.
 export function browserForFile() {
   const servers = [];
   const run = {
-    async serve(dir) {
-      const server = await serve(dir);
+    async serve(dir, options) {
+      const server = await serve(dir, options);
       servers.push(server);
       return server;
     },

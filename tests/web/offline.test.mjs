@@ -1,8 +1,8 @@
 // After one visit the app is on the phone: it starts and plays with no network at all.
 import assert from 'node:assert/strict';
-import { appendFileSync, cpSync, mkdtempSync, rmSync } from 'node:fs';
+import { appendFileSync, cpSync, mkdtempSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { test, browserForFile, phone, open, firstFrame, until, answer, within, site, root, LIMIT }
   from './harness.mjs';
@@ -53,21 +53,36 @@ async function workersSee(context) {
   return { caches: [], waiting: false, active: 'no worker running' };
 }
 
+// The folder's files, by their names in it.
+const filesOf = (dir) => readdirSync(dir, { recursive: true })
+  .filter((name) => statSync(join(dir, name)).isFile()).sort();
+
 test('a new build is cached whole beside the old one, and replaces it only once no page uses the old', async (t) => {
-  // A copy of the site that can be rebuilt under the page.
+  // A copy of the site, and of the files the build makes it from, so it can be rebuilt under
+  // the page.
   const dir = mkdtempSync(join(tmpdir(), 'yarisma-site-'));
   t.after(() => rmSync(dir, { recursive: true, force: true }));
-  cpSync(site, dir, { recursive: true });
-  const server = await run.serve(dir);
+  const stage = join(dir, 'stage');
+  const served = join(dir, 'site');
+  cpSync(join(dirname(site), 'stage'), stage, { recursive: true });
+  cpSync(site, served, { recursive: true });
+  const fetched = [];
+  const server = await run.serve(served, { seen: (path) => fetched.push(path) });
   const context = await phone(run.browser);
   const page = await open(context, server.url);
   const cacheNames = () => page.evaluate(() => caches.keys());
   await within('the first build\'s worker active', page.evaluate(() => navigator.serviceWorker.ready));
   const [first] = await cacheNames();
+  const frontend = () => filesOf(served).find((name) => /^frontend\.[0-9a-f]{16}\.js$/.test(name));
+  const old = frontend();
 
-  // The next build: one file changed, the worker written anew with its version.
-  appendFileSync(join(dir, 'frontend.js'), '\n// the next build\n');
-  execFileSync('/usr/bin/python3', [join(root, 'web', 'make_worker.py'), join(root, 'web', 'sw.js'), dir]);
+  // The next build: one file changed, the site written anew from the stage.
+  appendFileSync(join(stage, 'frontend.js'), '\n// the next build\n');
+  execFileSync('/usr/bin/python3', [join(root, 'web', 'make_site.py'), join(root, 'web', 'sw.js'),
+                                    stage, served, ...filesOf(stage)]);
+  const next = frontend();
+  assert.ok(!filesOf(served).includes(old), 'the old build\'s frontend is still in the site');
+  fetched.length = 0;
   await within('the next build\'s worker installed', page.evaluate(async () => {
     const registration = await navigator.serviceWorker.getRegistration();
     await registration.update();
@@ -81,9 +96,11 @@ test('a new build is cached whole beside the old one, and replaces it only once 
   const both = await cacheNames();
   assert.equal(both.length, 2, `caches: ${both}`);
   assert.ok(both.includes(first));
-  // The open page still gets its own build's files.
-  const served = await page.evaluate(() => fetch('frontend.js').then((r) => r.text()));
-  assert.ok(!served.includes('the next build'));
+  // Of the files named by their content, only the changed one came over the network.
+  assert.deepEqual(fetched.filter((path) => /\.[0-9a-f]{16}\./.test(path)), ['/' + next]);
+  // The open page still gets its own build's files, though the site has them no more.
+  const own = await page.evaluate((name) => fetch(name).then((r) => r.text()), old);
+  assert.ok(own.length > 0 && !own.includes('the next build'));
 
   // Once no page of the old build is open, the next build takes over and clears the old cache.
   // The browser lets go of a closed page a moment after it is gone; a visit before that is
@@ -101,6 +118,8 @@ test('a new build is cached whole beside the old one, and replaces it only once 
   assert.notEqual(seen.caches[0], first);
   const again = await open(context, server.url);
   assert.deepEqual(await again.evaluate(() => caches.keys()), seen.caches);
-  const fresh = await again.evaluate(() => fetch('frontend.js').then((r) => r.text()));
+  const loaded = await again.evaluate(() => [...document.scripts].map((s) => s.src));
+  assert.ok(loaded.some((src) => src.endsWith('/' + next)), loaded.join(' '));
+  const fresh = await again.evaluate((name) => fetch(name).then((r) => r.text()), next);
   assert.ok(fresh.includes('the next build'));
 });

@@ -36,7 +36,7 @@ test('the page a player opens has no state query to read the right option from',
 test('a host that sends the module without its WebAssembly type still starts the game', async () => {
   const context = await phone(run.browser);
   // Many static hosts label unknown files as a download; streaming compilation refuses those.
-  await context.route('**/yarisma.wasm', async (route) => {
+  await context.route('**/yarisma.*.wasm', async (route) => {
     // The page's service worker may still be fetching the module for its cache when the test
     // closes the context: that fetch ends with the context, not as the test's failure.
     try {
