@@ -90,8 +90,9 @@ int within(int v, int lo, int hi) {
 
 class Painter {
  public:
-  explicit Painter(Screen& screen, Vec2 canvas = {kCanvasWidth, kCanvasHeight})
-      : screen_(screen), grid_(screen.cols(), screen.rows(), canvas) {}
+  explicit Painter(Screen& screen, Vec2 canvas = {kCanvasWidth, kCanvasHeight},
+                   PaintMemory* memory = nullptr)
+      : screen_(screen), grid_(screen.cols(), screen.rows(), canvas), memory_(memory) {}
 
   // Draws one object within `clip`; the cells left for its children, or none when it takes
   // everything below it away with it (scaled to nothing, or smaller than a cell).
@@ -104,10 +105,12 @@ class Painter {
     if (cells.empty()) return std::nullopt;
     // A mark thinner than a row that sits on its parent's frame (a badge on a box's edge) is
     // drawn in the row just inside it rather than lost under the frame.
-    if (cells.rows == 1 && grid_.row_of(world.y + world.h) - grid_.row_of(world.y) < 1 &&
-        clip.rows > 0) {
-      if (cells.row == clip.row - 1) cells.row = clip.row;
-      if (cells.row == clip.bottom()) cells.row = clip.bottom() - 1;
+    if (cells.rows == 1 && grid_.row_of(world.y + world.h) - grid_.row_of(world.y) < 1) {
+      if (clip.rows > 0) {
+        if (cells.row == clip.row - 1) cells.row = clip.row;
+        if (cells.row == clip.bottom()) cells.row = clip.bottom() - 1;
+      }
+      if (memory_ != nullptr) memory_->drew_thin(world, cells);
     }
     CellRect inside = cells;
     // Drawn again only where a limit leaves it cells; its frame still clips its children.
@@ -221,17 +224,18 @@ class Painter {
 
   void label(const Label& label, const Rect& world, const CellRect& area) {
     if (label.text().empty() || !(label.color().a > 0) || area.empty()) return;
-    const auto lines = label.wrap() ? wrap(label.text(), area.cols, area.rows)
-                                    : cut_lines(label.text(), area.cols, area.rows);
-    const int n = static_cast<int>(lines.size());
+    PaintMemory own;
+    const auto& lines = (memory_ != nullptr ? *memory_ : own)
+                            .lines(&label, label.text(), area.cols, area.rows, label.wrap());
+    const int n = static_cast<int>(lines.text.size());
     // Around the rectangle's centre, as the window draws it, but inside the cells.
     const float centre_row = grid_.row_of(world.y + world.h / 2);
     const int top = within(static_cast<int>(std::floor(centre_row - n / 2.0f + 0.5f)), area.row,
                            area.bottom() - n);
     const float centre_col = grid_.col_of(world.x + world.w / 2);
     for (int i = 0; i < n; ++i) {
-      const auto& line = lines[static_cast<std::size_t>(i)];
-      const int w = text_width(line);
+      const auto& line = lines.text[static_cast<std::size_t>(i)];
+      const int w = lines.widths[static_cast<std::size_t>(i)];
       int col = area.col;
       if (label.align() == Align::Right) col = std::max(area.col, area.right() - w);
       if (label.align() == Align::Center) {
@@ -245,6 +249,7 @@ class Painter {
  private:
   Screen& screen_;
   Grid grid_;
+  PaintMemory* memory_;
 };
 
 // A line of text centred in `area` at `row`.
@@ -257,8 +262,43 @@ void centred(Screen& screen, const CellRect& area, int row, std::string_view tex
 
 }  // namespace
 
-void draw_scene(Engine& engine, Screen& screen) {
-  Painter painter(screen, {engine.viewport().width, engine.viewport().height});
+const PaintMemory::Lines& PaintMemory::lines(const void* owner, std::string_view text, int cols,
+                                             int rows, bool wrapped) {
+  if (kept_.size() >= kMostOwners && kept_.find(owner) == kept_.end()) kept_.clear();
+  Kept& k = kept_[owner];
+  if (k.text == text && k.cols == cols && k.rows == rows && k.wrapped == wrapped &&
+      !k.lines.text.empty()) {
+    return k.lines;
+  }
+  k = {std::string(text), cols, rows, wrapped, {}};
+  k.lines.text = wrapped ? wrap(text, cols, rows) : cut_lines(text, cols, rows);
+  for (const auto& line : k.lines.text) k.lines.widths.push_back(text_width(line));
+  return k.lines;
+}
+
+void PaintMemory::drew_thin(const Rect& world, const CellRect& cells) {
+  for (auto& [rect, rows] : thin_) {
+    if (rect.x != world.x || rect.y != world.y || rect.w != world.w || rect.h != world.h) continue;
+    const int r0 = std::min(rows.row, cells.row), r1 = std::max(rows.bottom(), cells.bottom());
+    rows = {0, r0, 1, r1 - r0};
+    return;
+  }
+  // A mark on the move leaves a rectangle a frame: forgetting only costs the rows beside.
+  if (thin_.size() == kMostThin) thin_.clear();
+  thin_.emplace_back(world, CellRect{0, cells.row, 1, cells.rows});
+}
+
+CellRect PaintMemory::thin_rows(const Rect& world) const {
+  for (const auto& [rect, rows] : thin_) {
+    if (rect.x == world.x && rect.y == world.y && rect.w == world.w && rect.h == world.h) {
+      return rows;
+    }
+  }
+  return {};
+}
+
+void draw_scene(Engine& engine, Screen& screen, PaintMemory* memory) {
+  Painter painter(screen, {engine.viewport().width, engine.viewport().height}, memory);
   // The cells each drawn ancestor of the object in hand leaves its children, innermost last.
   std::vector<std::pair<const Object*, CellRect>> inside;
   engine.for_each_shown([&](Object& o) {
@@ -274,7 +314,7 @@ void draw_scene(Engine& engine, Screen& screen) {
 }
 
 std::vector<CellRect> cells_changed(const Screen& screen, Vec2 canvas,
-                                    const std::vector<Rect>& areas) {
+                                    const std::vector<Rect>& areas, const PaintMemory* memory) {
   const Grid grid(screen.cols(), screen.rows(), canvas);
   std::vector<CellRect> cells;
   for (const Rect& area : areas) {
@@ -293,8 +333,14 @@ std::vector<CellRect> cells_changed(const Screen& screen, Vec2 canvas,
     const float x1 = edge(grid.col_of(area.x + area.w), screen.cols());
     const float y1 = edge(grid.row_of(area.y + area.h), screen.rows());
     const int thin = y1 - y0 < 1 ? 1 : 0;
-    const int c0 = static_cast<int>(std::floor(x0)), r0 = static_cast<int>(std::floor(y0)) - thin;
-    const int c1 = static_cast<int>(std::ceil(x1)), r1 = static_cast<int>(std::ceil(y1)) + thin;
+    const int c0 = static_cast<int>(std::floor(x0)), c1 = static_cast<int>(std::ceil(x1));
+    int r0 = static_cast<int>(std::floor(y0)) - thin, r1 = static_cast<int>(std::ceil(y1)) + thin;
+    // Where it was drawn, it is drawn again: the same rectangle in the same frame.
+    if (const CellRect drawn = memory != nullptr && thin ? memory->thin_rows(area) : CellRect{};
+        !drawn.empty()) {
+      r0 = drawn.row;
+      r1 = drawn.bottom();
+    }
     if (c1 <= c0 || r1 <= r0) continue;
     cells.push_back(CellRect{c0, r0, c1 - c0, r1 - r0}.intersect(screen.all()));
   }
@@ -303,6 +349,7 @@ std::vector<CellRect> cells_changed(const Screen& screen, Vec2 canvas,
 
 void draw_banner(Screen& screen, std::string_view house_text) {
   const CellRect strip{0, 0, screen.cols(), 1};
+  if (!screen.touches(strip)) return;
   screen.paint(strip, kAdPaper);
   const std::string tag = std::string(" ") + kAdvertTag + ": ";
   screen.paint({0, 0, text_width(tag), 1}, kAdGold);
@@ -312,6 +359,7 @@ void draw_banner(Screen& screen, std::string_view house_text) {
 
 void draw_help(Screen& screen) {
   const CellRect strip{0, screen.rows() - 1, screen.cols(), 1};
+  if (!screen.touches(strip)) return;
   const std::string line = fit(kHelpLine, screen.cols() - 2);
   screen.write(screen.cols() - 1 - text_width(line), strip.row, line, kHelpInk, false, strip);
 }

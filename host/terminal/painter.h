@@ -13,7 +13,9 @@
 //     falls on that frame is drawn in the row just inside it;
 //   - a Label is word-wrapped inside its cells and placed around its rectangle's centre.
 
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "host/core/engine.h"
@@ -30,11 +32,44 @@ inline int min_inner_rows(Shape shape) {
 }
 inline constexpr int kMinCols = 80, kMinRows = 24;  // the smallest screen the stage is laid for
 
-void draw_scene(Engine& engine, Screen& screen);
+// What a painter keeps from one frame to the next, so that a frame drawn again in part (the
+// countdown's) costs what changed: the labels' lines as they were last laid out, since the
+// same few labels are drawn again and their texts seldom change; and the rows where marks
+// thinner than a row were drawn, since such a mark may be drawn in the row beside its own.
+class PaintMemory {
+ public:
+  struct Lines {
+    std::vector<std::string> text;
+    std::vector<int> widths;  // in cells
+  };
+  // `owner`'s `text` in lines of at most `cols` cells and `rows` lines, word-wrapped or cut at
+  // its breaks; laid out again only when one of these changed since it last asked.
+  const Lines& lines(const void* owner, std::string_view text, int cols, int rows, bool wrapped);
+
+  void drew_thin(const Rect& world, const CellRect& cells);  // a thin mark's rectangle, drawn
+  // The rows marks of exactly this rectangle were drawn in since forget_thin(); none if none.
+  CellRect thin_rows(const Rect& world) const;
+  void forget_thin() { thin_.clear(); }  // the whole picture is drawn again
+
+ private:
+  struct Kept {
+    std::string text;
+    int cols = 0, rows = 0;
+    bool wrapped = false;
+    Lines lines;
+  };
+  static constexpr std::size_t kMostOwners = 512, kMostThin = 64;  // past these it starts again
+  std::unordered_map<const void*, Kept> kept_;
+  std::vector<std::pair<Rect, CellRect>> thin_;
+};
+
+void draw_scene(Engine& engine, Screen& screen, PaintMemory* memory = nullptr);
 // The cells a frame must draw again where the picture changed in `areas` (on the canvas of
-// `canvas` units): for Screen::limit_to.
+// `canvas` units): for Screen::limit_to. A thin area takes the rows beside it too, unless the
+// memory knows where it was drawn.
 std::vector<CellRect> cells_changed(const Screen& screen, Vec2 canvas,
-                                    const std::vector<Rect>& areas);
+                                    const std::vector<Rect>& areas,
+                                    const PaintMemory* memory = nullptr);
 void draw_banner(Screen& screen, std::string_view house_text);        // the top row
 void draw_interstitial(Screen& screen, std::string_view house_text);  // covers everything
 void draw_too_small(Screen& screen);

@@ -108,9 +108,10 @@ class Loop {
     if (in_part) {
       picture_->limit_to(cells_changed(*picture_,
                                        {engine_.viewport().width, engine_.viewport().height},
-                                       engine_.changed_areas()));
+                                       engine_.changed_areas(), &memory_));
     } else {
       picture_.emplace(cols, rows);
+      memory_.forget_thin();
     }
     engine_.picture_drawn();
     stale_ = false;
@@ -120,7 +121,7 @@ class Loop {
     } else if (ads.shown_interstitial()) {
       draw_interstitial(screen, ads.house_text());
     } else {
-      draw_scene(engine_, screen);
+      draw_scene(engine_, screen, &memory_);
       draw_help(screen);
       if (ads.visible_banner()) draw_banner(screen, ads.house_text());
     }
@@ -179,6 +180,7 @@ class Loop {
   bool quit_ = false;
   bool stale_ = true;              // the terminal changed size: write it all again
   std::optional<Screen> picture_;  // the last frame drawn
+  PaintMemory memory_;
 };
 
 }  // namespace

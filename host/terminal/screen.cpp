@@ -1,5 +1,7 @@
 #include "host/terminal/screen.h"
 
+#include <algorithm>
+
 #include "host/terminal/palette.h"
 #include "host/terminal/text.h"
 
@@ -14,6 +16,8 @@ Screen::Screen(int cols, int rows, Color background)
 void Screen::limit_to(std::vector<CellRect> areas) {
   limits_.clear();
   limit_box_ = {};
+  spans_.clear();
+  row_spans_.clear();
   for (CellRect a : areas) {
     a = a.intersect(all());
     if (a.empty()) continue;
@@ -33,20 +37,39 @@ void Screen::limit_to(std::vector<CellRect> areas) {
     limit_box_ = {c0, r0, c1 - c0, r1 - r0};
     limits_.push_back(a);
   }
-  for (const CellRect& a : limits_) {
-    for (int r = a.row; r < a.bottom(); ++r) {
-      for (int c = a.col; c < a.right(); ++c) at(c, r) = blank_;
+  // Nothing to draw again still limits: not one cell is open.
+  if (limits_.empty()) {
+    limits_.push_back({});
+    return;
+  }
+  // Areas often overlap (a widget's old place and its new one): each cell is blanked, painted
+  // and compared once.
+  std::vector<Span> row;
+  for (int r = limit_box_.row; r < limit_box_.bottom(); ++r) {
+    row.clear();
+    for (const CellRect& a : limits_) {
+      if (r >= a.row && r < a.bottom()) row.push_back({a.col, a.right()});
+    }
+    std::sort(row.begin(), row.end(), [](Span x, Span y) { return x.from < y.from; });
+    row_spans_.push_back(spans_.size());
+    for (const Span& span : row) {
+      if (spans_.size() > row_spans_.back() && span.from <= spans_.back().to) {
+        spans_.back().to = std::max(spans_.back().to, span.to);
+      } else {
+        spans_.push_back(span);
+      }
     }
   }
-  // Nothing to draw again still limits: not one cell is open.
-  if (limits_.empty()) limits_.push_back({});
+  row_spans_.push_back(spans_.size());
+  for_each_open(limit_box_, [this](int c, int r) { at(c, r) = blank_; });
 }
 
 bool Screen::open(int col, int row) const {
   if (limits_.empty()) return true;
   if (!limit_box_.contains(col, row)) return false;
-  for (const CellRect& a : limits_) {
-    if (a.contains(col, row)) return true;
+  const auto r = static_cast<std::size_t>(row - limit_box_.row);
+  for (std::size_t i = row_spans_[r]; i < row_spans_[r + 1]; ++i) {
+    if (col >= spans_[i].from && col < spans_[i].to) return true;
   }
   return false;
 }
@@ -60,24 +83,20 @@ bool Screen::touches(const CellRect& area) const {
 }
 
 void Screen::paint(const CellRect& area, Color color) {
-  const CellRect a = area.intersect(limits_.empty() ? all() : limit_box_);
   // A see-through paint (a panel's dimming) tints what is below and leaves its letters to be
   // read; an opaque one covers them.
   const bool covers = color.a >= 1;
-  for (int r = a.row; r < a.bottom(); ++r) {
-    for (int c = a.col; c < a.right(); ++c) {
-      if (!open(c, r)) continue;
-      Cell& cell = at(c, r);
-      if (covers) {
-        clear_wide_neighbours(c, r);
-        cell.blank();
-        cell.bold = false;
-      } else {
-        cell.fg = over(cell.fg, color);
-      }
-      cell.bg = over(cell.bg, color);
+  for_each_open(area, [&](int c, int r) {
+    Cell& cell = at(c, r);
+    if (covers) {
+      clear_wide_neighbours(c, r);
+      cell.blank();
+      cell.bold = false;
+    } else {
+      cell.fg = over(cell.fg, color);
     }
-  }
+    cell.bg = over(cell.bg, color);
+  });
 }
 
 void Screen::clear_wide_neighbours(int col, int row) {
@@ -94,7 +113,7 @@ void Screen::put(int col, int row, std::string_view glyph, Color fg, bool bold,
   if (!clip.intersect(all()).contains(col, row) || !open(col, row)) return;
   clear_wide_neighbours(col, row);
   Cell& cell = at(col, row);
-  cell.glyph = std::string(glyph);
+  cell.glyph.assign(glyph);
   cell.fg = over(cell.bg, fg);
   cell.bold = bold;
 }
@@ -103,7 +122,8 @@ int Screen::write(int col, int row, std::string_view utf8, Color fg, bool bold,
                   const CellRect& clip) {
   const CellRect area = clip.intersect(all());
   int c = col;
-  for (const auto& g : glyphs(utf8)) {
+  GlyphReader in(utf8);
+  for (Glyph g; in.next(g);) {
     if (g.line_break()) break;
     if (c + g.width > area.right()) break;
     if (c >= area.col) {

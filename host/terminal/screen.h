@@ -2,6 +2,7 @@
 // A frame in cells, drawn in memory: what each cell shows and in which colours. The painter
 // fills one, the curses session copies it to the terminal; tests read it as text.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,12 +58,43 @@ class Screen {
   }
   void clear_wide_neighbours(int col, int row);
   bool open(int col, int row) const;
+  // f(col, row) for each cell of `area` that takes drawing, row by row, left to right.
+  template <class F>
+  void for_each_open(const CellRect& area, F&& f);
+
+  // Columns [from, to) of a row that take drawing under the limits.
+  struct Span {
+    int from, to;
+  };
 
   int cols_, rows_;
   Cell blank_;
   std::vector<Cell> cells_;
   std::vector<CellRect> limits_;
   CellRect limit_box_;  // round all of limits_
+  // The limits row by row, without overlaps: row r of limit_box_ has the spans from
+  // row_spans_[r - limit_box_.row] up to the next row's first, left to right.
+  std::vector<Span> spans_;
+  std::vector<std::size_t> row_spans_;
 };
+
+template <class F>
+void Screen::for_each_open(const CellRect& area, F&& f) {
+  const CellRect a = area.intersect(limits_.empty() ? all() : limit_box_);
+  if (a.empty()) return;
+  if (limits_.empty()) {
+    for (int r = a.row; r < a.bottom(); ++r) {
+      for (int c = a.col; c < a.right(); ++c) f(c, r);
+    }
+    return;
+  }
+  for (int r = a.row; r < a.bottom(); ++r) {
+    const auto first = static_cast<std::size_t>(r - limit_box_.row);
+    for (std::size_t i = row_spans_[first]; i < row_spans_[first + 1]; ++i) {
+      const int to = std::min(spans_[i].to, a.right());
+      for (int c = std::max(spans_[i].from, a.col); c < to; ++c) f(c, r);
+    }
+  }
+}
 
 }  // namespace host::terminal

@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "host/terminal/palette.h"
@@ -112,14 +114,28 @@ Palette palette_of_terminal() {
 struct Session::Impl {
   explicit Impl(const std::string& locale) : locale(locale), palette(palette_of_terminal()) {}
 
+  // How a cell looks on this terminal: its colour pair and attributes. Cells that differ only
+  // in a tint the terminal cannot show (a bar shading by a hair each frame) look the same.
+  struct Look {
+    short pair = 0;
+    attr_t attributes = A_NORMAL;
+    friend bool operator==(const Look&, const Look&) = default;
+  };
+
   LocaleScope locale;
   Curses curses;  // after the locale: curses takes the encoding at start
   Palette palette;
   std::map<std::pair<int, int>, short> pairs;
-  // What the terminal shows, as last put: a cell the same as there is not put again, so a frame
-  // costs what changed in it, not the whole screen's conversion to curses cells.
+  // What the terminal shows, as last put, and how it looks there: a cell the same as there is
+  // not put again, so a frame costs what changed in it, not the whole screen's conversion to
+  // curses cells.
   std::vector<Cell> shown;
+  std::vector<Look> shown_looks;
   int shown_cols = 0, shown_rows = 0;
+  bool forget_shown = false;
+  // The last cell's colours and their look: neighbouring cells mostly share them.
+  std::optional<Cell> last;
+  Look last_look;
 
   // A colour pair for the two terminal colours; pairs are handed out as cells need them.
   short pair_for(int fg, int bg) {
@@ -128,7 +144,10 @@ struct Session::Impl {
     const int limit = std::min(COLOR_PAIRS, 32767) - 1;
     if (static_cast<int>(pairs.size()) >= limit) {
       pairs.clear();  // redefined as this frame goes
-      shown.clear();  // cells put before may change colour: put every one again next frame
+      // Cells put before may change colour: every one is put again next frame (not during this
+      // one, which is still reading what was shown).
+      forget_shown = true;
+      last.reset();
     }
     const auto pair = static_cast<short>(pairs.size() + 1);
     init_pair(pair, static_cast<short>(fg), static_cast<short>(bg));
@@ -136,30 +155,39 @@ struct Session::Impl {
     return pair;
   }
 
-  void put(int col, int row, const Cell& cell) {
-    const std::u32string letters = code_points(cell.glyph);
-    wchar_t text[CCHARW_MAX + 1] = {L' '};
-    const std::size_t n = std::min<std::size_t>(letters.size(), CCHARW_MAX);
-    for (std::size_t i = 0; i < n; ++i) text[i] = static_cast<wchar_t>(letters[i]);
-    attr_t attributes = cell.bold ? A_BOLD : A_NORMAL;
-    short pair = 0;
+  Look look_of(const Cell& cell) {
+    if (last && cell.fg == last->fg && cell.bg == last->bg && cell.bold == last->bold) {
+      return last_look;
+    }
+    Look look{0, cell.bold ? A_BOLD : A_NORMAL};
     switch (palette) {
       case Palette::Full: {
         const auto c = cell_colors_256(cell.fg, cell.bg);
-        pair = pair_for(c.fg, c.bg);
+        look.pair = pair_for(c.fg, c.bg);
         break;
       }
       case Palette::Eight: {
         const auto c = cell_colors_8(cell.fg, cell.bg);
-        pair = pair_for(c.fg, c.bg);
+        look.pair = pair_for(c.fg, c.bg);
         break;
       }
       case Palette::None:
-        if (reverse_without_colors(cell.bg)) attributes |= A_REVERSE;
+        if (reverse_without_colors(cell.bg)) look.attributes |= A_REVERSE;
         break;
     }
+    last = Cell{"", cell.fg, cell.bg, cell.bold};
+    last_look = look;
+    return look;
+  }
+
+  void put(int col, int row, const Cell& cell, const Look& look) {
+    wchar_t text[CCHARW_MAX + 1] = {L' '};
+    std::size_t n = 0;
+    for (std::string_view rest = cell.glyph; !rest.empty() && n < CCHARW_MAX;) {
+      text[n++] = static_cast<wchar_t>(next_code_point(rest));
+    }
     cchar_t out;
-    setcchar(&out, text, attributes, pair, nullptr);
+    setcchar(&out, text, look.attributes, look.pair, nullptr);
     mvwadd_wch(stdscr, row, col, &out);  // ERR in the bottom-right cell, which is still drawn
   }
 };
@@ -188,6 +216,7 @@ void Session::show(const Screen& screen) {
   const std::size_t cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
   if (impl_->shown_cols != cols || impl_->shown_rows != rows || shown.size() != cells) {
     shown.assign(cells, Cell{"\n"});  // matches no cell: all are put
+    impl_->shown_looks.assign(cells, {});
     impl_->shown_cols = cols;
     impl_->shown_rows = rows;
     all = true;
@@ -206,18 +235,24 @@ void Session::show(const Screen& screen) {
     for (int r = part.row; r < part.bottom(); ++r) {
       for (int c = part.col; c < part.right(); ++c) {
         const Cell& cell = screen.at(c, r);
-        Cell& was = shown[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) +
-                          static_cast<std::size_t>(c)];
-        if (cell.glyph == was.glyph && cell.fg == was.fg && cell.bg == was.bg &&
-            cell.bold == was.bold) {
-          continue;
-        }
+        const std::size_t i = static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) +
+                              static_cast<std::size_t>(c);
+        Cell& was = shown[i];
+        if (cell == was) continue;
+        const Impl::Look look = impl_->look_of(cell);
+        const bool same_glyph = cell.glyph == was.glyph;
         was = cell;
+        if (same_glyph && look == impl_->shown_looks[i]) continue;
+        impl_->shown_looks[i] = look;
         changed = true;
         // Empty: the right half of a wide letter.
-        if (!cell.glyph.empty()) impl_->put(c, r, cell);
+        if (!cell.glyph.empty()) impl_->put(c, r, cell, look);
       }
     }
+  }
+  if (impl_->forget_shown) {
+    shown.clear();
+    impl_->forget_shown = false;
   }
   if (!changed) return;
   wnoutrefresh(stdscr);

@@ -95,48 +95,6 @@ std::string cut(const std::vector<Glyph>& line, int width) {
 // A stack of marks on one letter shows as a smudge in any terminal; past a few they only cost.
 constexpr int kMaxMarks = 4;
 
-// Glyphs one at a time, so that a long text is decoded only as far as it is shown.
-class GlyphReader {
- public:
-  explicit GlyphReader(std::string_view utf8) : rest_(utf8) {}
-
-  bool next(Glyph& g) {  // false at the end
-    while (!rest_.empty()) {
-      char32_t c = decode(rest_);
-      if (c == '\t') c = ' ';
-      if (c == '\n') {
-        g = {"\n", 0};
-        return true;
-      }
-      if (is_control(c)) continue;
-      const int w = code_point_width(c);
-      g.utf8.clear();
-      encode(c, g.utf8);
-      g.width = w == 0 ? 1 : w;  // a mark with no letter before it stands alone
-      take_marks(g);
-      return true;
-    }
-    return false;
-  }
-
- private:
-  // Combining marks ride on the letter before them; controls between them are dropped.
-  void take_marks(Glyph& g) {
-    for (int marks = 0; !rest_.empty();) {
-      std::string_view ahead = rest_;
-      const char32_t m = decode(ahead);
-      if (m == '\t' || m == '\n') return;
-      if (!is_control(m)) {
-        if (code_point_width(m) != 0) return;
-        if (marks++ < kMaxMarks) encode(m, g.utf8);
-      }
-      rest_ = ahead;
-    }
-  }
-
-  std::string_view rest_;
-};
-
 // Greedy filling of lines, glyph by glyph; it stops at the first line past `max_lines`, so the
 // work is bounded by what the box shows, however long the text.
 class LineBuilder {
@@ -264,6 +222,7 @@ bool is_blank_byte(char c) {
 }  // namespace
 
 int code_point_width(char32_t c) {
+  if (c >= 0x20 && c < 0x7F) return 1;  // most of any text, in every locale
   if (is_control(c)) return 0;
   const int w = ::wcwidth(static_cast<wchar_t>(c));
   // A locale that does not know the letter still shows something for it.
@@ -277,10 +236,41 @@ std::vector<Glyph> glyphs(std::string_view utf8) {
   return out;
 }
 
-std::u32string code_points(std::string_view utf8) {
-  std::u32string out;
-  while (!utf8.empty()) out += decode(utf8);
-  return out;
+char32_t next_code_point(std::string_view& utf8) {
+  return decode(utf8);
+}
+
+bool GlyphReader::next(Glyph& g) {
+  while (!rest_.empty()) {
+    char32_t c = decode(rest_);
+    if (c == '\t') c = ' ';
+    if (c == '\n') {
+      g = {"\n", 0};
+      return true;
+    }
+    if (is_control(c)) continue;
+    const int w = code_point_width(c);
+    g.utf8.clear();
+    encode(c, g.utf8);
+    g.width = w == 0 ? 1 : w;  // a mark with no letter before it stands alone
+    take_marks(g);
+    return true;
+  }
+  return false;
+}
+
+// Combining marks ride on the letter before them; controls between them are dropped.
+void GlyphReader::take_marks(Glyph& g) {
+  for (int marks = 0; !rest_.empty();) {
+    std::string_view ahead = rest_;
+    const char32_t m = decode(ahead);
+    if (m == '\t' || m == '\n') return;
+    if (!is_control(m)) {
+      if (code_point_width(m) != 0) return;
+      if (marks++ < kMaxMarks) encode(m, g.utf8);
+    }
+    rest_ = ahead;
+  }
 }
 
 int text_width(std::string_view utf8) {

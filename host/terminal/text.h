@@ -19,9 +19,20 @@ struct Glyph {
   bool line_break() const { return utf8 == "\n"; }
 };
 
-std::vector<Glyph> glyphs(std::string_view utf8);   // invalid bytes come back as U+FFFD
-std::u32string code_points(std::string_view utf8);  // likewise
-int code_point_width(char32_t c);                   // 0 for controls and combining marks
+std::vector<Glyph> glyphs(std::string_view utf8);  // invalid bytes come back as U+FFFD
+char32_t next_code_point(std::string_view& utf8);  // taken off the front of a non-empty text
+
+// Glyphs one at a time, as glyphs() splits them: a long text is read only as far as it is used.
+class GlyphReader {
+ public:
+  explicit GlyphReader(std::string_view utf8) : rest_(utf8) {}
+  bool next(Glyph& g);  // false at the end
+
+ private:
+  void take_marks(Glyph& g);
+  std::string_view rest_;
+};
+int code_point_width(char32_t c);  // 0 for controls and combining marks
 int text_width(std::string_view utf8);
 
 inline constexpr std::string_view kEllipsis = "…";

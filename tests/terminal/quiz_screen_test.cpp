@@ -253,9 +253,12 @@ TEST_F(QuizScreenTest, VerdictsAndTheRungInPlayReadWithoutColour) {
 // changed: through a countdown, the title's opening beats, panels opening and closing, a pause
 // and a loss, each frame drawn in part must be the frame drawn whole.
 TEST_F(QuizScreenTest, AFrameDrawnOnlyWhereItChangedIsTheWholeFrame) {
-  const auto whole = [&](int cols, int rows) {
+  // The front-end's memory of its frames comes along with the frames drawn in part.
+  host::terminal::PaintMemory memory;
+  const auto whole = [&](int cols, int rows, host::terminal::PaintMemory* kept = nullptr) {
     Screen screen(cols, rows);
-    host::terminal::draw_scene(engine(), screen);
+    if (kept != nullptr) kept->forget_thin();
+    host::terminal::draw_scene(engine(), screen, kept);
     host::terminal::draw_help(screen);
     return screen;
   };
@@ -264,7 +267,7 @@ TEST_F(QuizScreenTest, AFrameDrawnOnlyWhereItChangedIsTheWholeFrame) {
     engine().set_viewport(host::terminal::viewport_of(cols, rows));
     engine().load_scene_now(scenes::kQuizScene);
     driver.step(kFrame);
-    Screen picture = whole(cols, rows);
+    Screen picture = whole(cols, rows, &memory);
     engine().picture_drawn();
     int in_part = 0;
     const auto frames = [&](float seconds) {
@@ -273,13 +276,13 @@ TEST_F(QuizScreenTest, AFrameDrawnOnlyWhereItChangedIsTheWholeFrame) {
         if (!engine().picture_changed()) continue;
         const Screen expected = whole(cols, rows);
         if (engine().changed_everywhere() || engine().changed_areas().empty()) {
-          picture = expected;
+          picture = whole(cols, rows, &memory);
         } else {
           ++in_part;
           picture.limit_to(host::terminal::cells_changed(
               picture, {engine().viewport().width, engine().viewport().height},
-              engine().changed_areas()));
-          host::terminal::draw_scene(engine(), picture);
+              engine().changed_areas(), &memory));
+          host::terminal::draw_scene(engine(), picture, &memory);
           host::terminal::draw_help(picture);
           picture.lift_limit();
         }
