@@ -357,15 +357,15 @@
   // Desynchronized: a frame's drawing reaches the screen without the page's whole canvas
   // being handed to the compositor again, a third of the main thread's cost of a small change.
   const ctx2d = canvas.getContext('2d', { alpha: false, desynchronized: true });
-  // The canvas takes its size and its pixels while the module compiles, so that the first
-  // frame does not wait for them; the module keeps this size when it is the one it wants, and
-  // lays its first scene out for it.
+  // The canvas takes its size while the module compiles; the module keeps this size when it is
+  // the one it wants, and lays its first scene out for it. Nothing is drawn before the first
+  // frame: a drawing here is handed to the compositor whole, a frame's work for a picture
+  // nobody sees under the splash.
   const firstSize = (() => {
     const r = stage.getBoundingClientRect();
     const ratio = window.devicePixelRatio || 1;
     canvas.width = Math.max(1, Math.round(r.width * ratio));
     canvas.height = Math.max(1, Math.round(r.height * ratio));
-    ctx2d.fillRect(0, 0, canvas.width, canvas.height);
     return { width: r.width, height: r.height, ratio: ratio };
   })();
   // The first touch of the page's storage opens it, a millisecond the game's start would wait
