@@ -47,8 +47,13 @@ def build(stage, paths):
     if WORKER in files:
         sys.exit(f"make_site.py: {stage} has a {WORKER} of its own; the site's is written here")
     patterns = {name: reference(name) for name in files if name not in NAMED}
-    texts = {name: body.decode("utf-8") for name, body in files.items()
-             if pathlib.PurePosixPath(name).suffix in TEXT}
+    texts = {}
+    for name, body in files.items():
+        if pathlib.PurePosixPath(name).suffix in TEXT:
+            try:
+                texts[name] = body.decode("utf-8")
+            except UnicodeDecodeError as e:
+                sys.exit(f"make_site.py: {name} is not UTF-8 text ({e})")
     needs = {name: {other for other, pattern in patterns.items()
                     if other != name and pattern.search(texts[name])} if name in texts else set()
              for name in files}
