@@ -72,6 +72,13 @@ EM_JS(double, js_text_width, (const char* text, int length),
 EM_JS(void, js_fill_text, (const char* text, int length, double x, double y),
       { Module.ctx2d.fillText(UTF8ToString(text, length), x, y); });
 
+EM_JS(void, js_fill_text_scaled, (const char* text, int length, double x, double y, double scale), {
+  const ctx = Module.ctx2d;
+  ctx.setTransform(scale, 0, 0, scale, x, y);
+  ctx.fillText(UTF8ToString(text, length), 0, 0);
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+});
+
 // clang-format on
 
 // Setting the context's font parses it each time; a measure of many pieces keeps one font. A
@@ -168,10 +175,16 @@ float text_width(std::string_view utf8, int pixels, bool bold) {
   return static_cast<float>(js_text_width(utf8.data(), static_cast<int>(utf8.size())));
 }
 
-void fill_text(std::string_view utf8, Vec2 baseline_start, float pixels, bool bold, Rgba color) {
+void fill_text(std::string_view utf8, Vec2 baseline_start, float pixels, bool bold, Rgba color,
+               float scale) {
   set_font(pixels, bold);
   set_fill(color);
-  js_fill_text(utf8.data(), static_cast<int>(utf8.size()), baseline_start.x, baseline_start.y);
+  if (scale == 1) {
+    js_fill_text(utf8.data(), static_cast<int>(utf8.size()), baseline_start.x, baseline_start.y);
+  } else {
+    js_fill_text_scaled(utf8.data(), static_cast<int>(utf8.size()), baseline_start.x,
+                        baseline_start.y, scale);
+  }
 }
 
 }  // namespace canvas

@@ -33,7 +33,10 @@ struct FontMetrics {
 };
 FontMetrics font_metrics(int pixels, bool bold);
 float text_width(std::string_view utf8, int pixels, bool bold);
-void fill_text(std::string_view utf8, Vec2 baseline_start, float pixels, bool bold, Rgba color);
+// Scaled about its baseline's start: a pulsing text keeps one font size, whose parsed font and
+// shaped glyphs the browser keeps, instead of a new size each frame.
+void fill_text(std::string_view utf8, Vec2 baseline_start, float pixels, bool bold, Rgba color,
+               float scale = 1);
 
 }  // namespace canvas
 }  // namespace host::web

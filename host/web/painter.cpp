@@ -178,7 +178,7 @@ void Painter::draw_text(Rect world, float scale, const TextLook& t) {
     if (t.align == Align::Right) dx = f.w - f.widths[i];
     const float top = y + static_cast<float>(i) * laid.skip * scale;
     canvas::fill_text(f.lines[i], {x + static_cast<float>(dx) * scale, top + laid.ascent * scale},
-                      static_cast<float>(f.size) * scale, t.bold, ink);
+                      static_cast<float>(f.size), t.bold, ink, scale);
   }
 }
 
