@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "host/input/input.h"
 #include "host/input/keys.h"
@@ -45,6 +46,10 @@ EM_JS(int, js_first_size, (float* size), {
 constexpr const char* kCloseAdvert = "ReklamKapat";  // the read name of the advert's close control
 constexpr const char* kResume = "Devam";             // the read name of the pause cover's way on
 constexpr double kFirstFrame = 1000.0 / 60;
+// While only animations run, the reading is brought up to date this often, not each frame: a
+// countdown's news waits a fifth of a second at most, and the walk over every shown widget and
+// its copy for the page cost as much as drawing the frame.
+constexpr double kReadEveryMs = 200;
 
 // The texts of the labels in and under `o` in reading order (rows from the top, each from the
 // left: an option's letter before its text); labels on buttons are left to the buttons' own
@@ -124,6 +129,7 @@ double Frontend::frame(double now_ms) {
   auto& ads = engine_.ads();
   if (!hidden_) engine_.step_after(static_cast<float>(elapsed / 1000), planned_);
   if (redraw_ || engine_.picture_changed()) {
+    if (redraw_ || engine_.changed_everywhere()) read_now_ = true;
     const auto banner = ads.visible_banner();
     const auto cover = ads.shown_interstitial();
     const int w = std::max(1, static_cast<int>(std::lround(css_w_ * ratio_)));
@@ -149,15 +155,18 @@ double Frontend::frame(double now_ms) {
     mirror_due_ = true;
   }
   // The first picture goes out before its screen-reader copy, which the next frame brings.
-  if (mirror_due_ && !first_picture_) {
+  if (mirror_due_ && !first_picture_ && (read_now_ || now_ms - read_ms_ >= kReadEveryMs)) {
     update_mirror();
     update_reading();
-    mirror_due_ = false;
+    mirror_due_ = read_now_ = false;
+    read_ms_ = now_ms;
   }
-  first_picture_ = false;
+  const bool first = std::exchange(first_picture_, false);
   if (engine_.quit_requested()) return -1;
   planned_ = paused() ? Engine::kNever : engine_.next_frame_in();
-  return mirror_due_ ? 0 : planned_;
+  if (!mirror_due_) return planned_;
+  const double read_in = first || read_now_ ? 0 : (read_ms_ + kReadEveryMs - now_ms) / 1000;
+  return std::min(static_cast<double>(planned_), std::max(read_in, 0.0));
 }
 
 void Frontend::resize(float css_width, float css_height, float pixel_ratio) {
@@ -193,18 +202,22 @@ void Frontend::pointer_down(int pointer, float css_x, float css_y) {
 }
 
 void Frontend::pointer_up(int pointer, float css_x, float css_y) {
+  read_now_ = true;
   pointers_.up(pointer, canvas_point(css_x, css_y));
 }
 
 void Frontend::pointer_cancel(int pointer) {
+  read_now_ = true;
   pointers_.cancel(pointer);
 }
 
 void Frontend::key(std::string_view name) {
+  read_now_ = true;
   key_down(engine_, name);
 }
 
 void Frontend::press(std::string_view id) {
+  read_now_ = true;
   // The cover's own control, or any other while paused, only resumes, as a touch does.
   if (touch_resumes(engine_) || id == kResume) return;
   if (id == kCloseAdvert) {

@@ -69,7 +69,9 @@ class Frontend {
   float planned_ = 0;   // the wait the last frame asked for: the next step may be that long
   bool redraw_ = true;  // a reason of the page's own: a resize, a return from hiding
   bool first_picture_ = true;
-  bool mirror_due_ = false;  // the reading of the first picture, a frame behind it
+  bool mirror_due_ = false;  // a picture drawn since the reading was last brought up to date
+  bool read_now_ = true;     // the player did something: the reading follows the next picture
+  double read_ms_ = -1e9;    // when the reading was last brought up to date
   Pointers pointers_{engine_};
   std::vector<Mirrored> mirror_;
   std::string mirror_sent_ = "[]";  // the tappable widgets, for the page's tests
