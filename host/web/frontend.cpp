@@ -154,19 +154,21 @@ double Frontend::frame(double now_ms) {
     redraw_ = false;
     mirror_due_ = true;
   }
-  // The first picture goes out before its screen-reader copy, which the next frame brings.
-  if (mirror_due_ && !first_picture_ && (read_now_ || now_ms - read_ms_ >= kReadEveryMs)) {
-    update_mirror();
-    update_reading();
-    mirror_due_ = read_now_ = false;
-    read_ms_ = now_ms;
-  }
-  const bool first = std::exchange(first_picture_, false);
   if (engine_.quit_requested()) return -1;
   planned_ = paused() ? Engine::kNever : engine_.next_frame_in();
-  if (!mirror_due_) return planned_;
-  const double read_in = first || read_now_ ? 0 : (read_ms_ + kReadEveryMs - now_ms) / 1000;
-  return std::min(static_cast<double>(planned_), std::max(read_in, 0.0));
+  // The first picture goes out before its screen-reader copy, which the next frame brings. Later
+  // copies wait for a frame that comes anyway, never one of their own.
+  const bool first = std::exchange(first_picture_, false);
+  if (mirror_due_ && !first) {
+    const double read_in = (read_ms_ + kReadEveryMs - now_ms) / 1000;
+    if (read_now_ || read_in <= 0 || planned_ >= read_in) {
+      update_mirror();
+      update_reading();
+      mirror_due_ = read_now_ = false;
+      read_ms_ = now_ms;
+    }
+  }
+  return mirror_due_ && first ? 0 : planned_;
 }
 
 void Frontend::resize(float css_width, float css_height, float pixel_ratio) {
