@@ -49,14 +49,20 @@ EM_JS(void, js_path, (const float* points, int count), {
 EM_JS(void, js_begin_path, (), { Module.ctx2d.beginPath(); });
 EM_JS(void, js_fill, (int even_odd), { Module.ctx2d.fill(even_odd ? "evenodd" : "nonzero"); });
 
+// The stage's gradient is the same frame after frame: it is made once for its place and colours.
 EM_JS(void, js_gradient,
       (double y, double h, int r0, int g0, int b0, int r1, int g1, int b1, double ax, double ay,
        double aw, double ah), {
         const ctx = Module.ctx2d;
-        const gradient = ctx.createLinearGradient(0, y, 0, y + h);
-        gradient.addColorStop(0, "rgb(" + r0 + "," + g0 + "," + b0 + ")");
-        gradient.addColorStop(1, "rgb(" + r1 + "," + g1 + "," + b1 + ")");
-        ctx.fillStyle = gradient;
+        const key = [y, h, r0, g0, b0, r1, g1, b1].join();
+        let made = Module.gradientMade;
+        if (!made || made.key !== key || made.ctx !== ctx) {
+          const gradient = ctx.createLinearGradient(0, y, 0, y + h);
+          gradient.addColorStop(0, "rgb(" + r0 + "," + g0 + "," + b0 + ")");
+          gradient.addColorStop(1, "rgb(" + r1 + "," + g1 + "," + b1 + ")");
+          made = Module.gradientMade = {key: key, ctx: ctx, gradient: gradient};
+        }
+        ctx.fillStyle = made.gradient;
         ctx.fillRect(ax, ay, aw, ah);
       });
 
@@ -94,7 +100,16 @@ void set_font(double pixels, bool bold) {
   js_set_font(pixels, bold ? 1 : 0);
 }
 
+// The same for the fill: set only when it changes, unknown again after a clip or a gradient.
+struct Fill {
+  bool known = false;
+  host::web::Rgba color;
+} current_fill;
+
 void set_fill(host::web::Rgba c) {
+  const host::web::Rgba& k = current_fill.color;
+  if (current_fill.known && k.r == c.r && k.g == c.g && k.b == c.b && k.a == c.a) return;
+  current_fill = {true, c};
   js_set_fill(c.r, c.g, c.b, c.a);
 }
 
@@ -119,6 +134,7 @@ namespace canvas {
 
 void begin_frame(int width, int height, bool clear) {
   current_font = {};
+  current_fill = {};
   js_begin_frame(width, height, clear ? 1 : 0);
 }
 
@@ -128,7 +144,9 @@ void clip_to(Rect r) {
 
 void end_clip() {
   js_end_clip();
-  current_font = {};  // the context's font is the one from before the clip again
+  // The context's font and fill are the ones from before the clip again.
+  current_font = {};
+  current_fill = {};
 }
 
 void fill_rect(Rect r, Rgba color) {
@@ -154,6 +172,7 @@ void fill_ring(const Vec2* outer, const Vec2* inner, int count, Rgba color) {
 }
 
 void vertical_gradient(Rect r, Rgba top, Rgba bottom, Rect area) {
+  current_fill = {};
   js_gradient(r.y, r.h, top.r, top.g, top.b, bottom.r, bottom.g, bottom.b, area.x, area.y, area.w,
               area.h);
 }
