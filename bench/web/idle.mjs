@@ -4,9 +4,12 @@
 // at 60 Hz (bench/web/loop.html). Plain and under 4x CPU throttling, each RUNS fresh phones,
 // floor and game in turn; the worst run is judged.
 //   - main-thread time (Chromium's TaskDuration) over a window of the countdown, as a share of
-//     the floor's: goal at most 0.3x;
-//   - dropped frames under throttling: a frame that came more than half a frame after its time
-//     (the next display frame, or the end of a wait set by a frame): goal none.
+//     the floor's: goal at most 0.3x. A floor that cannot hold 60 Hz (4x throttling on a busy
+//     machine fills its thread) is judged by what its frames would cost at 60 Hz, its share
+//     scaled by 60 / its frame rate; the unscaled ratio is printed beside it;
+//   - dropped frames under throttling: a frame that began more than half a frame after the
+//     display frame it was due at (the next one, or the first to begin after the end of a wait
+//     set by a frame): goal none. The floor's own drops are printed beside it.
 // Usage: node bench/web/idle.mjs [RUNS] [SECONDS]   (after cmake --build --preset web)
 import { join } from 'node:path';
 import { start, phone, site } from '../../tests/web/harness.mjs';
@@ -17,26 +20,34 @@ const seconds = Number(process.argv[3] || 4);
 const floorSite = join(site, '..', 'bench-bare');
 const kFrameMs = 1000 / 60;
 
-// Every animation frame asked for from inside one is a frame of a running loop; its distance
-// from the one before says whether a frame was dropped between them.
+// Every animation frame asked for from inside one is a frame of a running loop, due at the next
+// display frame; a frame that set a wait is followed by one due at the first display frame after
+// the wait (the soonest, when it set several). Frames begin on the display's frames, so the
+// last one's time says when those are.
 function recordFrames() {
   const kFrameMs = 1000 / 60;
   const raf = window.requestAnimationFrame.bind(window);
   let inside = false;
   const frames = (window.__frames = { on: false, count: 0, late: [], last: -1, due: -1 });
-  // A wait set from a frame: the frame it wakes is late by what it comes after its time.
   const timeout = window.setTimeout.bind(window);
   window.setTimeout = (callback, ms, ...rest) => {
-    if (inside) frames.due = performance.now() + (ms || 0);
+    if (inside) {
+      const end = performance.now() + Math.max(ms || 0, 0);
+      frames.due = frames.due < 0 ? end : Math.min(frames.due, end);
+    }
     return timeout(callback, ms, ...rest);
   };
+  const displayFrameAfter = (at) =>
+    frames.last + Math.max(1, Math.ceil((at - frames.last) / kFrameMs - 1e-3)) * kFrameMs;
   window.requestAnimationFrame = (callback) => {
     const chained = inside;
     return raf((now) => {
       if (frames.on) {
         ++frames.count;
-        if (chained && frames.last >= 0) frames.late.push(now - frames.last - kFrameMs);
-        else if (frames.due >= 0) frames.late.push(now - frames.due);
+        if (frames.last >= 0) {
+          if (chained) frames.late.push(now - displayFrameAfter(frames.last));
+          else if (frames.due >= 0) frames.late.push(now - displayFrameAfter(frames.due));
+        }
       }
       frames.last = now;
       frames.due = -1;
@@ -108,16 +119,19 @@ try {
       floor.push(await measure(run.browser, floorServer.url + 'loop.html', 'loop-first-frame', throttle));
       game.push(await measure(run.browser, run.url, 'yarisma-first-frame', throttle, countdown));
     }
-    const ratios = game.map((g, i) => g.share / floor[i].share);
+    const at60 = floor.map((f) => f.share * Math.max(1, 60 / f.fps));
+    const ratios = game.map((g, i) => g.share / at60[i]);
+    const unscaled = game.map((g, i) => g.share / floor[i].share);
     const worst = Math.max(...ratios);
     const stillOne = game.every((g) => g.state.game.level === 1 && g.state.game.timeLeft > 0);
     const label = throttle > 1 ? `${throttle}x CPU throttling` : 'plain';
     console.log(label);
-    console.log(`  main thread, 60 Hz text floor   ${spread(floor.map((f) => f.share * 100), 1)} %  (${spread(floor.map((f) => f.fps), 0)} fps)`);
+    console.log(`  main thread, 60 Hz text floor   ${spread(floor.map((f) => f.share * 100), 1)} %  (${spread(floor.map((f) => f.fps), 0)} fps; at 60 Hz ${spread(at60.map((a) => a * 100), 1)} %)`);
     console.log(`  main thread, countdown          ${spread(game.map((g) => g.share * 100), 1)} %  (${spread(game.map((g) => g.fps), 0)} fps)`);
     const ok = worst <= 0.3 && stillOne;
     failed += ok ? 0 : 1;
-    console.log(`  countdown / floor               ${spread(ratios)}x  worst ${worst.toFixed(2)}x  goal <= 0.30x  ${verdict(ok)}${stillOne ? '' : ' (the window left question 1)'}`);
+    console.log(`  countdown / floor at 60 Hz      ${spread(ratios)}x  worst ${worst.toFixed(2)}x  goal <= 0.30x  ${verdict(ok)}${stillOne ? '' : ' (the window left question 1)'}`);
+    console.log(`  countdown / floor as it ran     ${spread(unscaled)}x  worst ${Math.max(...unscaled).toFixed(2)}x`);
     if (throttle > 1) {
       const dropped = Math.max(...game.map((g) => g.dropped));
       const floorDropped = Math.max(...floor.map((f) => f.dropped));

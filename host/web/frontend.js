@@ -83,6 +83,7 @@
     let opener = null;         // what had the focus before the cover came
     let wanted = '';           // a part to focus once the cover is gone
     let titles = 0;
+    let origin = null;         // the canvas's place on the page, for this showing
 
     function element(part, kept, inCover) {
       const tag = part.role === 'heading' && inCover ? 'h2' : tags[part.role] || 'p';
@@ -128,15 +129,15 @@
         else e.removeAttribute('aria-current');
       }
       // Over its widget, for finding by touch; a part with no place is read in order only.
+      // What is written already is not written again: a written style is a style to work out.
       if (part.rect) {
-        const origin = canvas.getBoundingClientRect();
         const [x, y, w, h] = part.rect;
-        e.className = 'over';
-        e.style.left = origin.left + x + 'px';
-        e.style.top = origin.top + y + 'px';
-        e.style.width = w + 'px';
-        e.style.height = h + 'px';
-      } else {
+        if (e.className !== 'over') e.className = 'over';
+        place(e.style, 'left', origin.left + x);
+        place(e.style, 'top', origin.top + y);
+        place(e.style, 'width', w);
+        place(e.style, 'height', h);
+      } else if (e.className !== 'hidden-text') {
         e.className = 'hidden-text';
         e.removeAttribute('style');
       }
@@ -159,7 +160,14 @@
       if (e && e.isConnected) e.focus();
     }
 
+    function place(style, side, px) {
+      const value = px + 'px';
+      if (style[side] !== value) style[side] = value;
+    }
+
     function show(parts) {
+      // Read once, before anything is written: a read after a write lays the page out again.
+      origin = canvas.getBoundingClientRect();
       const had = document.activeElement;
       const kept = elements;
       elements = new Map();
@@ -240,9 +248,31 @@
     let firstFrame = true;
     let stopped = false;
 
+    // The display's frames: when the last began, and how far apart they are (the shortest
+    // gap seen between two frames in a row, a 60 Hz display's until one is seen).
+    let frameAt = -1;
+    let period = 1000 / 60;
+    let chained = false;
+
+    // A wait ends at a display frame: the first one that begins after the wait is over. The page
+    // wakes half a frame before it, so that the frame asked for then is that one; woken at the
+    // wait's very end, it would miss it whenever the end falls just before a frame begins.
+    function wakeAfter(ms) {
+      const due = performance.now() + ms;
+      let wakeIn = ms;
+      if (frameAt >= 0) {
+        const frame = frameAt + Math.ceil((due - frameAt) / period) * period;
+        wakeIn = Math.min(ms, frame - period / 2 - performance.now());
+      }
+      clearTimeout(timer);
+      timer = setTimeout(wake, Math.max(0, wakeIn));
+    }
+
     // Frames only while something changes: the module says when it next has work.
     function tick(now) {
       scheduled = false;
+      if (chained && now - frameAt > 2 && now - frameAt < period) period = Math.max(now - frameAt, 4);
+      frameAt = now;
       const next = module._yarisma_frame(now);
       if (firstFrame) {
         firstFrame = false;
@@ -252,11 +282,13 @@
       if (next < 0) {
         stop();
       } else if (next <= 1 / 60) {
+        chained = true;
         wake();
+        return;
       } else if (Number.isFinite(next)) {
-        clearTimeout(timer);
-        timer = setTimeout(wake, next * 1000);
+        wakeAfter(next * 1000);
       }
+      chained = false;
     }
     function wake() {
       if (scheduled || stopped || document.hidden) return;
