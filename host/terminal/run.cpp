@@ -18,8 +18,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kFrame = std::chrono::milliseconds(33);  // the fastest it redraws
-// The longest it sleeps with nothing due: an advert that arrives meanwhile shows this late.
-constexpr auto kLongestWait = std::chrono::seconds(1);
+constexpr auto kNoEnd = Clock::time_point::max();       // a wait for a key, a signal or an advert
 constexpr int kLateKeys = 32;  // keys answered per frame once its time is up
 
 // Keeps the log off the screen while curses owns it, and hands its lines to the sink afterwards
@@ -54,7 +53,13 @@ class LogHold {
 class Loop {
  public:
   Loop(Engine& engine, Session& session, const StopSignals& signals)
-      : engine_(engine), session_(session), signals_(signals) {}
+      : engine_(engine), session_(session), signals_(signals) {
+    // An advert that arrives while nothing else is due wakes the wait to be drawn.
+    engine_.ads().set_on_change(session_.waker());
+  }
+  ~Loop() { engine_.ads().set_on_change({}); }
+  Loop(const Loop&) = delete;
+  Loop& operator=(const Loop&) = delete;
 
   // A frame comes when the engine has one due, a key asks for one, or the terminal changed size,
   // but no faster than kFrame; it writes the screen only when the picture changed (curses then
@@ -80,9 +85,7 @@ class Loop {
       if (frame == max_frames) return 0;
       // Never sooner than kFrame: a countdown's bar asks a frame for every eighth of a cell it
       // moves, more than 30 a second on a wide terminal.
-      take_keys_until(start + kFrame, max_frames > 0
-                                          ? start + kFrame
-                                          : start + std::max<Clock::duration>(next_due(), kFrame));
+      take_keys_until(start + kFrame, max_frames > 0 ? start + kFrame : next_due(start));
       planned = std::chrono::duration<float>(Clock::now() - start).count();
     }
   }
@@ -90,10 +93,14 @@ class Loop {
  private:
   bool too_small() const { return session_.cols() < kMinCols || session_.rows() < kMinRows; }
 
-  Clock::duration next_due() {
+  // When the next frame is due, a frame after `start` at the soonest; kNoEnd when only a key,
+  // a signal or an advert can bring one.
+  Clock::time_point next_due(Clock::time_point start) {
+    constexpr float kDay = 86400;  // further off is never, as far as a wait goes
     const float due = too_small() ? Engine::kNever : engine_.next_frame_in();
-    if (!(due < std::chrono::duration<float>(kLongestWait).count())) return kLongestWait;
-    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(due));
+    if (!(due < kDay)) return kNoEnd;
+    const auto in = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(due));
+    return start + std::max<Clock::duration>(in, kFrame);
   }
 
   void draw() {
@@ -138,13 +145,18 @@ class Loop {
       const auto asked = Clock::now();
       // Whole milliseconds, rounded up: waking a hair early would mean waking twice a frame.
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - asked);
-      if (left.count() <= 0 && ++late > kLateKeys) return;
-      const auto key = session_.next_key(static_cast<int>(std::max<long>(left.count(), 0)));
+      if (due != kNoEnd && left.count() <= 0 && ++late > kLateKeys) return;
+      constexpr long kLongest = 24L * 3600 * 1000;  // ms a wait for a time may take: a day
+      const int timeout =
+          due == kNoEnd ? -1 : static_cast<int>(std::clamp<long>(left.count(), 0, kLongest));
+      const auto key = session_.next_key(timeout);
       if (!key) {
-        if (Clock::now() >= due) return;
-        // Back early with nothing (a signal, or input gone): no spinning, yet a signal is seen
-        // within a frame.
+        const auto now = Clock::now();
+        if (now >= due) return;
+        // Back early with nothing: a signal or an advert, which may have given the engine work,
+        // or input gone, which comes back at once: no spinning, it waits out a frame.
         std::this_thread::sleep_until(std::min(due, asked + kFrame));
+        if (due == kNoEnd) return;
         continue;
       }
       if (key->kind == KeyPress::Kind::Resize) {

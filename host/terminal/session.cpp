@@ -1,14 +1,20 @@
 #include "host/terminal/session.h"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
+#include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -101,6 +107,90 @@ class Curses {
   SCREEN* screen_ = nullptr;
 };
 
+// A pipe the loop's wait watches beside the keyboard: a byte written to it ends the wait.
+class WakePipe {
+ public:
+  WakePipe() {
+    if (pipe2(fds_, O_NONBLOCK | O_CLOEXEC) != 0) {
+      throw std::runtime_error("cannot make the wake-up pipe");
+    }
+  }
+  ~WakePipe() {
+    close(fds_[0]);
+    close(fds_[1]);
+  }
+  WakePipe(const WakePipe&) = delete;
+  WakePipe& operator=(const WakePipe&) = delete;
+
+  int read_end() const { return fds_[0]; }
+  int write_end() const { return fds_[1]; }
+  void wake() const {
+    const char byte = 1;
+    (void)!write(fds_[1], &byte, 1);  // a full pipe already wakes
+  }
+  void drain() const {
+    char bytes[64];
+    while (read(fds_[0], bytes, sizeof bytes) > 0) {
+    }
+  }
+
+ private:
+  int fds_[2] = {-1, -1};
+};
+
+// The signals that end a wait: a resize, and a stop. Their handlers (curses' and the stop
+// flag's) are chained with one that also writes to the wake pipe, so that one arriving just
+// before the wait begins still ends it.
+constexpr int kWakeSignals[] = {SIGWINCH, SIGINT, SIGTERM, SIGHUP};
+volatile std::sig_atomic_t g_wake_fd = -1;
+struct sigaction g_chained[std::size(kWakeSignals)];
+bool g_chaining[std::size(kWakeSignals)];
+
+extern "C" void wake_on_signal(int signal, siginfo_t* info, void* context) {
+  const int saved = errno;
+  for (std::size_t i = 0; i < std::size(kWakeSignals); ++i) {
+    if (kWakeSignals[i] != signal) continue;
+    const struct sigaction& chained = g_chained[i];
+    if ((chained.sa_flags & SA_SIGINFO) != 0) {
+      chained.sa_sigaction(signal, info, context);
+    } else {
+      chained.sa_handler(signal);
+    }
+  }
+  const char byte = 1;
+  if (g_wake_fd >= 0) (void)!write(g_wake_fd, &byte, 1);
+  errno = saved;
+}
+
+class SignalWake {
+ public:
+  explicit SignalWake(int fd) {
+    g_wake_fd = fd;
+    for (std::size_t i = 0; i < std::size(kWakeSignals); ++i) {
+      struct sigaction now {};
+      sigaction(kWakeSignals[i], nullptr, &now);
+      // Only a handler that returns is chained: a default or ignored signal is left as it is.
+      const bool handled = (now.sa_flags & SA_SIGINFO) != 0 ||
+                           (now.sa_handler != SIG_DFL && now.sa_handler != SIG_IGN);
+      g_chaining[i] = handled;
+      if (!handled) continue;
+      g_chained[i] = now;
+      struct sigaction ours = now;
+      ours.sa_flags = (now.sa_flags | SA_SIGINFO) & ~SA_RESETHAND;
+      ours.sa_sigaction = wake_on_signal;
+      sigaction(kWakeSignals[i], &ours, nullptr);
+    }
+  }
+  ~SignalWake() {
+    for (std::size_t i = 0; i < std::size(kWakeSignals); ++i) {
+      if (g_chaining[i]) sigaction(kWakeSignals[i], &g_chained[i], nullptr);
+    }
+    g_wake_fd = -1;
+  }
+  SignalWake(const SignalWake&) = delete;
+  SignalWake& operator=(const SignalWake&) = delete;
+};
+
 enum class Palette { None, Eight, Full };
 
 Palette palette_of_terminal() {
@@ -133,6 +223,10 @@ struct Session::Impl {
   std::vector<Look> shown_looks;
   int shown_cols = 0, shown_rows = 0;
   bool forget_shown = false;
+  // Shared with the wakers handed out, which may be called after the session has ended.
+  std::shared_ptr<WakePipe> wake = std::make_shared<WakePipe>();
+  SignalWake signal_wake{wake->write_end()};  // after curses, which sets its resize handler
+  bool key_last = false;  // the last wait gave a key: curses may hold more bytes it read
   // The last cell's colours and their look: neighbouring cells mostly share them.
   std::optional<Cell> last;
   Look last_look;
@@ -260,11 +354,33 @@ void Session::show(const Screen& screen) {
 }
 
 std::optional<KeyPress> Session::next_key(int timeout_ms) {
-  wtimeout(stdscr, std::max(timeout_ms, 0));
-  wint_t code = 0;
-  const int status = wget_wch(stdscr, &code);
-  if (status == ERR) return std::nullopt;
-  return key_press(static_cast<int>(code), status == KEY_CODE_YES);
+  // What curses can answer without waiting: keys it has read, bytes come, a resize.
+  const auto key_now = [this]() -> std::optional<KeyPress> {
+    wtimeout(stdscr, 0);
+    wint_t code = 0;
+    const int status = wget_wch(stdscr, &code);
+    impl_->key_last = status != ERR;
+    if (status == ERR) return std::nullopt;
+    return key_press(static_cast<int>(code), status == KEY_CODE_YES);
+  };
+  // Curses reads a key's bytes one by one and keeps only what a key it gave left over.
+  if (impl_->key_last || timeout_ms == 0) {
+    if (auto key = key_now()) return key;
+    if (timeout_ms == 0) return std::nullopt;
+  }
+  // The keyboard and the waker, which a resize or a stop signal also calls.
+  pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {impl_->wake->read_end(), POLLIN, 0}};
+  const int ready = poll(watched, 2, timeout_ms < 0 ? -1 : timeout_ms);
+  if (ready == 0) return std::nullopt;
+  const bool woken = ready > 0 && (watched[1].revents & POLLIN) != 0;
+  if (woken) impl_->wake->drain();
+  // A resize is a key of curses': it is asked whenever the wait ended early.
+  if (ready > 0 && watched[0].revents == 0 && !woken) return std::nullopt;
+  return key_now();
+}
+
+std::function<void()> Session::waker() const {
+  return [pipe = impl_->wake] { pipe->wake(); };
 }
 
 }  // namespace host::terminal

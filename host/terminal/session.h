@@ -3,6 +3,7 @@
 // back as it was when the session ends, by any path out of its scope. Only this file pair and
 // keys.cpp know curses.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,8 +31,12 @@ class Session {
   // limits (Screen::limit_to) is compared with the last only there.
   void show(const Screen& screen);
   void forget_shown();  // the terminal's picture is lost (a resize): the next show sends it all
-  // A key, waiting at most `timeout_ms`; nothing when none came.
+  // A key, waiting at most `timeout_ms` (below 0: as long as it takes); nothing when none
+  // came, the waker was called, or a signal arrived.
   std::optional<KeyPress> next_key(int timeout_ms);
+  // Ends the wait in next_key from any thread, now or the next time it waits; the function
+  // may outlive the session (it then does nothing that matters).
+  std::function<void()> waker() const;
 
  private:
   struct Impl;
