@@ -130,10 +130,15 @@ else
 fi
 
 # 3. What goes to the terminal: the changed cells only. Over a couple of seconds a lost game's
-# panel and a paused game write nothing, and a countdown writes about one cell's worth for each
-# eighth of a cell its bar moves (a cursor move, two colours, the letter, curses' reset; the
-# number as it changes), nowhere near a screen's.
+# panel and a paused game write nothing, nor wake (an advert that arrives may wake one once),
+# and a countdown writes about one cell's worth for each eighth of a cell its bar moves (a
+# cursor move, two colours, the letter, curses' reset; the number as it changes), nowhere near
+# a screen's.
 written() { wc -c <"$work/$1.out" | tr -d ' '; }
+# The game's process in a pane (the pane's shell runs it as its child), and how often its main
+# thread has woken from a wait.
+game_pid() { ps -o pid= --ppid "$(t display-message -p -t "=$1:" '#{pane_pid}')" | head -n 1 | tr -d ' '; }
+wakeups() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$1/status" 2>/dev/null || echo 0; }
 record() {
   t pipe-pane -t "=$1:"  # closes the pane's last pipe
   : >"$work/$1.out"
@@ -160,10 +165,17 @@ key e p
 wait_for e "DURAKLATILDI" || fail "no pause cover" e
 sleep 0.5  # the cover's own frame
 record e
+still="e $loser"
+for pane in $still; do eval "pid_$pane=\$(game_pid $pane); woke_$pane=\$(wakeups \$pid_$pane)"; done
 sleep 2
 [ -n "$loser" ] && [ "$(written "$loser")" -ne 0 ] &&
   fail "the lost game's still panel wrote $(written "$loser") bytes in 2 s" "$loser"
 [ "$(written e)" -eq 0 ] || fail "the paused game wrote $(written e) bytes in 2 s" e
+for pane in $still; do
+  eval "pid=\$pid_$pane; before=\$woke_$pane"
+  woke=$(($(wakeups "$pid") - before))
+  [ "$woke" -le 1 ] || fail "the still game in pane $pane woke $woke times in 2 s" "$pane"
+done
 key e p
 sleep 0.3
 from=$(bar_eighths e)
