@@ -119,7 +119,8 @@ class Painter {
       inside = drawn ? this->image(*image, cells, clip) : inside_of(*image, cells, clip);
     }
     inside = inside.intersect(clip);
-    if (auto label = o.get<Label>(); label && drawn) this->label(*label, world, inside);
+    if (!drawn) return inside;
+    if (auto label = o.get<Label>()) this->label(*label, world, inside);
     return inside;
   }
 

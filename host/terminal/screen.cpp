@@ -30,6 +30,8 @@ void Screen::limit_to(std::vector<CellRect> areas) {
         a = {a.col, a.row, a.cols + 1, a.rows};
       }
     }
+    // A widget changed twice in a frame (its fill and its tint) names its cells twice.
+    if (std::find(limits_.begin(), limits_.end(), a) != limits_.end()) continue;
     const int c0 = limits_.empty() ? a.col : std::min(limit_box_.col, a.col);
     const int r0 = limits_.empty() ? a.row : std::min(limit_box_.row, a.row);
     const int c1 = limits_.empty() ? a.right() : std::max(limit_box_.right(), a.right());

@@ -93,6 +93,10 @@ class Curses {
       // on black again at the end of each update.
       use_default_colors();
     }
+    // Until a screen has once been left and taken up again, this curses writes out every
+    // cursor move on its own (two writes or more an update where one does).
+    endwin();
+    refresh();
   }
   ~Curses() {
     curs_set(1);

@@ -281,15 +281,22 @@ int text_width(std::string_view utf8) {
 }
 
 std::string fit(std::string_view utf8, int width) {
-  std::vector<Glyph> line;
+  std::string out;
+  std::size_t room = 0;  // how much of out leaves a cell for the "…"
   int w = 0;
   GlyphReader in(utf8);
   for (Glyph g; in.next(g);) {
+    if (w + g.width > width) {  // what is past the width is never decoded
+      if (width <= 0) return {};
+      out.resize(room);
+      while (!out.empty() && out.back() == ' ') out.pop_back();  // as cut() does
+      return out + std::string(kEllipsis);
+    }
     w += g.width;
-    if (w > width) return cut(line, width);  // what is past the width is never decoded
-    line.push_back(std::move(g));
+    out += g.utf8;
+    if (w <= width - 1) room = out.size();
   }
-  return join(line);
+  return out;
 }
 
 std::vector<std::string> wrap(std::string_view utf8, int width, int max_lines) {
