@@ -358,6 +358,10 @@ void draw_banner(Screen& screen, std::string_view house_text) {
   screen.write(used + 1, 0, fit(house_text, screen.cols() - used - 2), kAdInk, false, strip);
 }
 
+CellRect below_banner(const Screen& screen) {
+  return {0, 1, screen.cols(), screen.rows() - 1};  // draw_banner covers its row whole
+}
+
 void draw_help(Screen& screen) {
   const CellRect strip{0, screen.rows() - 1, screen.cols(), 1};
   if (!screen.touches(strip)) return;

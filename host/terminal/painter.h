@@ -70,7 +70,9 @@ void draw_scene(Engine& engine, Screen& screen, PaintMemory* memory = nullptr);
 std::vector<CellRect> cells_changed(const Screen& screen, Vec2 canvas,
                                     const std::vector<Rect>& areas,
                                     const PaintMemory* memory = nullptr);
-void draw_banner(Screen& screen, std::string_view house_text);        // the top row
+void draw_banner(Screen& screen, std::string_view house_text);  // the top row
+// The cells the banner leaves to the scene: what changes under it need not be drawn again.
+CellRect below_banner(const Screen& screen);
 void draw_interstitial(Screen& screen, std::string_view house_text);  // covers everything
 void draw_too_small(Screen& screen);
 // The bottom row: the keys of the terminal itself. It has no sound: M only keeps the setting.

@@ -4,6 +4,7 @@
 #include <new>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "host/input/input.h"
@@ -113,9 +114,13 @@ class Loop {
                          !ads.shown_interstitial() && picture_->cols() == cols &&
                          picture_->rows() == rows;
     if (in_part) {
-      picture_->limit_to(cells_changed(*picture_,
-                                       {engine_.viewport().width, engine_.viewport().height},
-                                       engine_.changed_areas(), &memory_));
+      auto cells = cells_changed(*picture_, {engine_.viewport().width, engine_.viewport().height},
+                                 engine_.changed_areas(), &memory_);
+      // What changed under the banner is not seen (a banner that comes or goes draws it all).
+      if (ads.visible_banner()) {
+        for (CellRect& c : cells) c = c.intersect(below_banner(*picture_));
+      }
+      picture_->limit_to(std::move(cells));
     } else {
       picture_.emplace(cols, rows);
       memory_.forget_thin();

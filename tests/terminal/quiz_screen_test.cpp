@@ -250,8 +250,9 @@ TEST_F(QuizScreenTest, VerdictsAndTheRungInPlayReadWithoutColour) {
 }
 
 // The terminal keeps its last frame and draws it again only where the engine says the picture
-// changed: through a countdown, the title's opening beats, panels opening and closing, a pause
-// and a loss, each frame drawn in part must be the frame drawn whole.
+// changed, and not under the banner: through a countdown, the title's opening beats, panels
+// opening and closing, a pause and a loss, each frame drawn in part must be the frame drawn
+// whole.
 TEST_F(QuizScreenTest, AFrameDrawnOnlyWhereItChangedIsTheWholeFrame) {
   // The front-end's memory of its frames comes along with the frames drawn in part.
   host::terminal::PaintMemory memory;
@@ -260,6 +261,7 @@ TEST_F(QuizScreenTest, AFrameDrawnOnlyWhereItChangedIsTheWholeFrame) {
     if (kept != nullptr) kept->forget_thin();
     host::terminal::draw_scene(engine(), screen, kept);
     host::terminal::draw_help(screen);
+    host::terminal::draw_banner(screen, "REKLAM METNİ");
     return screen;
   };
   for (const auto& [cols, rows] : kSizes) {
@@ -279,11 +281,14 @@ TEST_F(QuizScreenTest, AFrameDrawnOnlyWhereItChangedIsTheWholeFrame) {
           picture = whole(cols, rows, &memory);
         } else {
           ++in_part;
-          picture.limit_to(host::terminal::cells_changed(
+          auto cells = host::terminal::cells_changed(
               picture, {engine().viewport().width, engine().viewport().height},
-              engine().changed_areas(), &memory));
+              engine().changed_areas(), &memory);
+          for (auto& c : cells) c = c.intersect(host::terminal::below_banner(picture));
+          picture.limit_to(cells);
           host::terminal::draw_scene(engine(), picture, &memory);
           host::terminal::draw_help(picture);
+          host::terminal::draw_banner(picture, "REKLAM METNİ");
           picture.lift_limit();
         }
         engine().picture_drawn();
