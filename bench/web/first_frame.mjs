@@ -2,20 +2,23 @@
 // The web app's start and size, against floors measured in the same run:
 //   - navigation to the first drawn quiz frame, beside a bare page that loads a minimal
 //     WebAssembly module and draws one canvas frame, on fresh phones (no cache, no service
-//     worker), floor and game in turn, plain and under 4x CPU throttling: the worst run's
-//     ratio is judged (goal: at most 1.3x);
+//     worker), plain and under 4x CPU throttling: each run loads floor and game in turn TRIES
+//     times and takes each page's quickest load (another process's burst on a shared machine
+//     lengthens one load by half; it does not shorten one), and the worst run's ratio is judged
+//     (goal: at most 1.3x);
 //   - first contentful paint as Lighthouse's mobile run sees it (4x CPU throttling, 150 ms
 //     round trips, 1.6 Mbit/s down), from the page's paint entries: worst run at most 1.8 s;
 //   - what the build transfers, compressed as a static host serves it (goal: at most 1 MiB,
 //     fonts aside; the fonts' size is printed beside it).
-// Usage: node bench/web/first_frame.mjs [RUNS]   (after cmake --build --preset web)
+// Usage: node bench/web/first_frame.mjs [RUNS [TRIES]]   (5 and 3; after cmake --build --preset web)
 import { readFileSync, readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { start, phone, site } from '../../tests/web/harness.mjs';
+import { start, phone, site, within } from '../../tests/web/harness.mjs';
 import { serve } from '../../web/serve.mjs';
 
 const runs = Number(process.argv[2] || 5);
+const tries = Number(process.argv[3] || 3);
 const bare = join(site, '..', 'bench-bare');
 const kMobileNetwork = {
   offline: false,
@@ -35,13 +38,20 @@ async function load(browser, url, mark, { throttle = 1, network = null } = {}) {
       await cdp.send('Network.enable');
       await cdp.send('Network.emulateNetworkConditions', network);
     }
-    await page.goto(url);
-    const at = await page.waitForFunction((name) => {
-      const frame = performance.getEntriesByName(name)[0];
-      const paint = performance.getEntriesByName('first-contentful-paint')[0];
-      return frame && paint && { frame: frame.startTime, paint: paint.startTime };
-    }, mark, { timeout: 60000 });
-    return await at.jsonValue();
+    // Told by the page's own timeline, not asked at every frame while it starts.
+    await page.goto(url, { waitUntil: 'commit' });
+    return await within(`${mark} and the first contentful paint`, page.evaluate((name) => new Promise((done) => {
+      const seen = () => {
+        const frame = performance.getEntriesByName(name)[0];
+        const paint = performance.getEntriesByName('first-contentful-paint')[0];
+        if (frame && paint) done({ frame: frame.startTime, paint: paint.startTime });
+        return frame && paint;
+      };
+      if (seen()) return;
+      new PerformanceObserver((entries, observer) => {
+        if (seen()) observer.disconnect();
+      }).observe({ entryTypes: ['mark', 'paint'] });
+    }), mark), 60000);
   } finally {
     await context.close();
   }
@@ -53,13 +63,20 @@ let failed = 0;
 
 const run = await start();
 const floor = await serve(bare);
-console.log(`web start: fresh 412x915 phones, worst of ${runs}`);
+console.log(`web start: fresh 412x915 phones, worst of ${runs} runs, each page's quickest of ${tries} loads in turn`);
 try {
   for (const throttle of [1, 4]) {
     const game = [], plain = [];
     for (let i = 0; i < runs; ++i) {
-      plain.push((await load(run.browser, floor.url + 'bare.html', 'bare-first-frame', { throttle })).frame);
-      game.push((await load(run.browser, run.url, 'yarisma-first-frame', { throttle })).frame);
+      let quickest = Infinity, floorQuickest = Infinity;
+      for (let t = 0; t < tries; ++t) {
+        const f = await load(run.browser, floor.url + 'bare.html', 'bare-first-frame', { throttle });
+        const g = await load(run.browser, run.url, 'yarisma-first-frame', { throttle });
+        floorQuickest = Math.min(floorQuickest, f.frame);
+        quickest = Math.min(quickest, g.frame);
+      }
+      plain.push(floorQuickest);
+      game.push(quickest);
     }
     const ratios = game.map((g, i) => g / plain[i]);
     const worst = Math.max(...ratios);
