@@ -44,13 +44,24 @@ Int whole(const json& doc, const char* name, Int low) {
   return static_cast<Int>(n);
 }
 
+bool truth(const json& doc, const char* name) {
+  const json& v = field(doc, name);
+  if (!v.is_boolean())
+    throw std::runtime_error(std::string("\"") + name + "\" is not true or false");
+  return v.get<bool>();
+}
+
 }  // namespace
 
 std::string to_json(const Records& r) {
   const json doc = {
-      {"version", kVersion}, {"sound", r.sound},
-      {"best", r.best},      {"played", r.played},
-      {"won", r.won},        {"last", {{"ending", ending_name(r.last)}, {"amount", r.last_amount}}},
+      {"version", kVersion},
+      {"sound", r.sound},
+      {"best", r.best},
+      {"played", r.played},
+      {"won", r.won},
+      {"last", {{"ending", ending_name(r.last)}, {"amount", r.last_amount}}},
+      {"how_to_play_seen", r.how_to_play_seen},
   };
   return doc.dump(2) + "\n";
 }
@@ -65,9 +76,7 @@ Records from_json(const std::string& text) {
                              ")");
   }
   Records r;
-  const json& sound = field(doc, "sound");
-  if (!sound.is_boolean()) throw std::runtime_error("\"sound\" is not true or false");
-  r.sound = sound.get<bool>();
+  r.sound = truth(doc, "sound");
   r.best = whole<std::int32_t>(doc, "best", 0);
   r.played = whole<std::int64_t>(doc, "played", 0);
   r.won = whole<std::int64_t>(doc, "won", 0);
@@ -85,6 +94,7 @@ Records from_json(const std::string& text) {
   }
   if (!known) throw std::runtime_error("\"last.ending\" is not an ending");
   r.last_amount = whole<std::int32_t>(last, "amount", 0);
+  r.how_to_play_seen = version < 2 ? r.played > 0 : truth(doc, "how_to_play_seen");
   return r;
 }
 

@@ -12,7 +12,7 @@
 namespace records {
 
 inline constexpr const char* kDocument = "records.json";
-inline constexpr int kVersion = 1;
+inline constexpr int kVersion = 2;  // 2: how_to_play_seen
 
 enum class Ending { None, Loss, WalkAway, Win };
 
@@ -22,13 +22,16 @@ struct Records {
   std::int64_t played = 0, won = 0;
   Ending last = Ending::None;
   std::int32_t last_amount = 0;
+  // A first game shows how to answer until its first move; once that came, never again.
+  bool how_to_play_seen = false;
 
   bool operator==(const Records&) const = default;
 };
 
 std::string to_json(const Records& r);
 // Throws std::runtime_error, saying what is wrong, for anything but a whole, well-typed
-// document of this version or an older one.
+// document of this version or an older one. A version 1 document has no how_to_play_seen: a
+// player with a finished game has seen how to play.
 Records from_json(const std::string& text);
 
 // The records in the store; defaults on a first run. A damaged document is set aside with one

@@ -72,6 +72,42 @@ void RecordKeeper::keep(records::Ending how, std::int32_t amount) {
                levels::amount_text(amount) + "; panel shows \"" + shown + "\"");
 }
 
+std::string HowToPlay::text_for(const host::Engine& engine) {
+  if (!engine.has_pointer()) return "Cevaplamak için şıkkın harfine basın (A–D).";
+  if (!engine.has_keyboard()) return "Cevaplamak için bir şıkka dokunun.";
+  return "Bir şıkka dokunun ya da harfine basın (A–D).";
+}
+
+void HowToPlay::start() {
+  auto& e = engine();
+  shown_ = !records::load(e.store(), e.log()).how_to_play_seen;
+  line->object().set_active(shown_);
+  if (!shown_) return;
+  line->set_text(text_for(e));
+  e.log().info("records: a first game; how to play is shown until the first move");
+}
+
+void HowToPlay::update() {
+  if (!shown_) return;
+  if (game->answer_check_running() || game->ended()) {
+    line->object().set_active(false);
+    seen();
+    return;
+  }
+  line->set_text(text_for(engine()));  // a key pressed in a browser: keys are there too
+}
+
+void HowToPlay::on_disable() {
+  if (shown_) seen();
+}
+
+void HowToPlay::seen() {
+  shown_ = false;
+  auto& e = engine();
+  records::update(e.store(), e.log(), [](records::Records& r) { r.how_to_play_seen = true; });
+  e.log().info("records: how to play seen");
+}
+
 void PlayOnStart::start() {
   object().get<host::AudioSource>()->play_one_shot(clip);
 }

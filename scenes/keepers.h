@@ -1,7 +1,7 @@
 #pragma once
 // The application's own parts of the quiz and win scenes: the sound switch, the records of
-// finished games with the best result on the ending panels, and a clip played as a scene
-// starts. None of them is read by a game rule.
+// finished games with the best result on the ending panels, a first game's line of how to play,
+// and a clip played as a scene starts. None of them is read by a game rule.
 
 #include <cstdint>
 #include <vector>
@@ -50,6 +50,26 @@ class RecordKeeper : public host::Component {
  private:
   void keep(records::Ending how, std::int32_t amount);
   bool kept_ = false;
+};
+
+// A first game's line of how to answer, for the input there is (a tap, a key, or both). It shows
+// from the first question until the player's first move of the game — an answer locked in, the
+// time run out, walking away, or leaving the quiz — and is kept as seen with the records, so it
+// shows again only where none are kept (fresh or damaged records; under --no-save, once a run).
+class HowToPlay : public host::Component {
+ public:
+  host::Ref<yonetici2> game;
+  host::Ref<host::Label> line;
+
+  void start() override;
+  void update() override;
+  void on_disable() override;  // the quiz is left with the line still shown
+
+  static std::string text_for(const host::Engine& engine);
+
+ private:
+  void seen();
+  bool shown_ = false;
 };
 
 class PlayOnStart : public host::Component {

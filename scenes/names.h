@@ -6,6 +6,7 @@ namespace scenes::names {
 
 inline constexpr const char* kQuestion = "Soru";
 inline constexpr const char* kCountdown = "Sure";
+inline constexpr const char* kHowToPlay = "NasilOynanir";  // a first game's line, under the options
 inline constexpr const char* kPhonePanel = "TelefonPaneli";
 inline constexpr const char* kAudiencePanel = "SeyirciPaneli";
 inline constexpr const char* kWalkAwayPanel = "CekilPaneli";

@@ -56,6 +56,12 @@ float option_max(const Sizes& z) {
   return 2.6f * line_h(z.option) + 16;
 }
 
+// The row under the options, which with its two gaps is the band of a first game's line of how
+// to answer (place_how_to): `least` dp, and room for the line at its size where there is room.
+Span how_to_span(const Sizes& z, float least) {
+  return {least, 0.3f, std::max(least, line_h(14 * z.u) + 4 - 2 * kGap)};
+}
+
 void place_jokers(QuizStage& s, Rect row) {
   // ÇEKİL stands apart: a slip from SEYİRCİ must not end the game.
   const auto cells =
@@ -257,6 +263,19 @@ void place_notice(QuizStage& s, const Sizes& z, Rect winnings) {
   L::place(s.notice->object(), winnings);
 }
 
+// A first game's line of how to answer: in the band between the options and what lies below
+// them, clear of both. The band holds a line of 12 sp or more: upright and sideways-low it is
+// the 24 dp or more ÇEKİL keeps from the options; sideways, a row of its own.
+void place_how_to(QuizStage& s, const Sizes& z, Rect options, float below) {
+  if (s.how_to == nullptr) return;
+  constexpr float kClear = 1;  // off the options' outlines and the row below
+  const float top = options.y + options.h + kClear;
+  const Rect band{options.x, top, options.w, std::max(0.0f, below - kClear - top)};
+  stage::set_text_size(*s.how_to, std::max(L::kMinText, std::min(14 * z.u, band.h / 1.17f)),
+                       L::kMinText);
+  L::place(s.how_to->object(), band);
+}
+
 void place_common(QuizStage& s, const Viewport& v, const Sizes& z, Rect options, float m) {
   L::place(*s.root, {0, 0, v.width, v.height});
   // Panels stay below the banner and the sound switch.
@@ -290,7 +309,7 @@ void upright(QuizStage& s, const Viewport& v) {
                              {6, 0, 6 + 4 * z.u},
                              {question_min(), 3, question_max(z)},
                              {options_min, 1.5f, options_max},
-                             {8, 0, 8},  // ÇEKİL keeps 24 dp from the options
+                             how_to_span(z, 8),  // ÇEKİL keeps 24 dp from the options
                              {kTouch, 0.5f, 64 * z.u},
                              {line_h(z.winnings), 0.2f, 44 * z.u},
                              {56, 0.5f, 96 * z.u}});
@@ -303,6 +322,7 @@ void upright(QuizStage& s, const Viewport& v) {
   L::place(*s.bar, rows[1]);
   stage::place(*s.question, rows[2]);
   place_options(s, rows[3], wide);
+  place_how_to(s, z, rows[3], rows[5].y);
   place_jokers(s, rows[5]);
   L::place(s.winnings->object(), rows[6]);
   place_notice(s, z, rows[6]);
@@ -321,11 +341,18 @@ void sideways(QuizStage& s, const Viewport& v) {
   const Rect area{m, kBand, lx - kGap - m, v.height - kBand - m};
   show_title(s, banner_gap_left(v, m), 120);
   s.title->set_align(host::Align::Left);
-  const auto rows = L::rows(area, kGap,
+  // Where room is short, the band of a first game's line under the options comes out of the
+  // air around the countdown's bar, not out of the options' room.
+  const float band = line_h(L::kMinText) + 2.5f, air = (3 * kGap - band) / 2;
+  const auto rows = L::rows(area, 0,
                             {{kTouch, 0.5f, 64 * z.u},
+                             {air},
                              {6, 0, 6 + 4 * z.u},
+                             {air},
                              {question_min(), 3, question_max(z)},
+                             {kGap},
                              {2 * kTouch + kGap, 2.4f, 2 * option_max(z) + kGap},
+                             {band, 0.3f, std::max(band, line_h(14 * z.u) + 2)},
                              {line_h(z.winnings), 0.3f, 44 * z.u}});
   // ÇEKİL keeps 24 dp or more from the sound switch as from the jokers.
   const auto top = L::columns(
@@ -333,12 +360,13 @@ void sideways(QuizStage& s, const Viewport& v) {
   place_jokers(s, top[0]);
   place_speaker_at(s, top[2]);
   place_clock(s, top[3]);
-  L::place(*s.bar, rows[1]);
-  stage::place(*s.question, rows[2]);
-  place_options(s, rows[3], true);
-  L::place(s.winnings->object(), rows[4]);
-  place_notice(s, z, rows[4]);
-  place_common(s, v, z, rows[3], m);
+  L::place(*s.bar, rows[2]);
+  stage::place(*s.question, rows[4]);
+  place_options(s, rows[6], true);
+  place_how_to(s, z, rows[6], rows[8].y);
+  L::place(s.winnings->object(), rows[8]);
+  place_notice(s, z, rows[8]);
+  place_common(s, v, z, rows[6], m);
 }
 
 void sideways_low(QuizStage& s, const Viewport& v) {
@@ -359,6 +387,7 @@ void sideways_low(QuizStage& s, const Viewport& v) {
                              {kTouch, 0, 60}});
   stage::place(*s.question, rows[0]);
   place_options(s, rows[1], true, kGap, 10);  // every dp of width for the options' text
+  place_how_to(s, z, rows[1], rows[3].y);
   // The ladder strip left of the jokers: ÇEKİL at the other end has only text beside it.
   const auto bottom = L::columns(rows[3], kGap, {{56, 0.4f, 120}, {4 * 60 + 40, 1.4f}, {100, 1}});
   // Too narrow for its words in bold: in regular letters, a word is never broken inside itself.

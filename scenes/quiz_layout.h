@@ -11,6 +11,7 @@
 //
 // Every size is in dp and follows the screen: text grows with its shorter side, controls are
 // 48 dp or more with 8 dp between them, and ÇEKİL stands 24 dp or more from its neighbours.
+// A first game's line of how to answer lies in the band right under the options in each.
 
 #include <array>
 #include <memory>
@@ -50,6 +51,7 @@ struct QuizStage {
   stage::QuestionBox* question = nullptr;
   host::Object* answers = nullptr;
   std::array<stage::OptionBox*, 4> options{};
+  host::Label* how_to = nullptr;  // a first game's line of how to answer, under the options
   std::array<stage::OptionBox*, 4> jokers{};
   host::Label* winnings = nullptr;
   host::Label* notice = nullptr;    // "1.000 GARANTİ", over the winnings line

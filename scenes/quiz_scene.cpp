@@ -141,6 +141,12 @@ void build_quiz_scene(host::Scene& s) {
     st->options[i] = &(*boxes)[i];
   }
 
+  // A first game's one line of how to answer, under the options it speaks of (HowToPlay).
+  auto& how_to = text_line(s, root, names::kHowToPlay, "", 14);
+  how_to.set_color(palette::frame);
+  how_to.object().set_active(false);
+  st->how_to = &how_to;
+
   auto& winnings = text_line(s, root, "Kazanc", "", 28);
   winnings.set_color(palette::gold);
   winnings.set_bold(true);
@@ -329,6 +335,9 @@ void build_quiz_scene(host::Scene& s) {
     cues.safe_levels.emplace_back(level, levels::ladder_label(level) + ::game::kSafeNoticeTail);
   }
   cues.notice = host::ref_to(notice);
+  auto& how_to_play = manager.add<HowToPlay>();
+  how_to_play.game = self;
+  how_to_play.line = host::ref_to(how_to);
   auto& keeper = manager.add<RecordKeeper>();
   keeper.game = self;
   keeper.best_lines = {host::ref_to(kayip_best), host::ref_to(cekil_best)};

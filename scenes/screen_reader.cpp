@@ -258,6 +258,11 @@ void ScreenReader::read_quiz(host::Engine& engine, host::Reading& out, Seen& now
     out.say.push_back(level_line + ": " + now.question);
     out.focus = names::kQuestion;
   }
+  // Said once, after the question it comes with; it is not a part to come back to.
+  if (auto how_to = engine.find(names::kHowToPlay); how_to && how_to->active_in_hierarchy()) {
+    now.how_to = true;
+    if (!seen_.how_to) out.say.push_back(text_of(how_to->get<host::Label>()));
+  }
   if (!now.dialog.empty()) {
     say_lines(dialog, dialog.text, now.dialog != seen_.dialog, seen_.lines, now.lines, out);
     // The sound switch stands above every panel: it is read with the panel, after its controls.

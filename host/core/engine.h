@@ -118,6 +118,11 @@ class Engine {
   bool has_pointer() const { return has_pointer_; }
   void set_has_pointer(bool has) { has_pointer_ = has; }
 
+  // Whether the player surely has keys (a desktop window, a terminal). A phone's browser cannot
+  // tell until one is pressed (keyboard_used).
+  bool has_keyboard() const { return has_keyboard_ || keyboard_used_; }
+  void set_has_keyboard(bool has) { has_keyboard_ = has; }
+
   void step(float real_seconds);  // one frame; nothing while paused
   static constexpr float kNever = std::numeric_limits<float>::infinity();
   float next_frame_in() const;             // kNever while held()
@@ -203,6 +208,7 @@ class Engine {
   bool paused_ = false;
   bool keyboard_used_ = false;
   bool has_pointer_ = true;
+  bool has_keyboard_ = false;
   long scene_loads_ = 0;
   bool changed_ = true;
   bool whole_ = true;

@@ -42,6 +42,11 @@ constexpr double kRestAfter = 0.25;    // a wait this long ends when the sound d
 constexpr double kQuitLook = 1;        // sleeping on our own, a quit signal is seen this soon
 constexpr double kForever = std::numeric_limits<double>::infinity();
 constexpr SDL_FingerID kMouse = -1;  // the mouse among the fingers
+#ifdef __ANDROID__
+constexpr bool kSurelyKeys = false;  // a phone's window may have no keys
+#else
+constexpr bool kSurelyKeys = true;  // a desktop's has
+#endif
 
 [[noreturn]] void no_display(const char* what) {
   throw NoDisplay(std::string("cannot open a display (") + what + ": " + SDL_GetError() +
@@ -188,6 +193,7 @@ struct Frontend::Impl {
         house_text(e.ads().house_text()),
         asked_dpi(d.dpi) {
     update_viewport();
+    engine.set_has_keyboard(kSurelyKeys);
     // A picture in memory has no video driver, and no input either.
     const char* video = SDL_GetCurrentVideoDriver();
     if (!target.window || event_wait(video != nullptr ? video : "") == EventWait::NoInput) {

@@ -118,6 +118,25 @@ TEST_F(RecordsCli, PicturesAndNoSaveRunsKeepNothing) {
   EXPECT_TRUE(fs::is_directory(dir / "xdg" / "yarisma"));
 }
 
+// How to play shows in a first game: after a run that answered, the next run on the same records
+// does without it; runs that keep nothing, and damaged records, show it every time.
+TEST_F(RecordsCli, HowToPlayShowsUntilARunOnTheSameRecordsHasAnswered) {
+  const std::string shown = "how to play is shown";
+  const std::string answer =
+      " --seed 7 --verbose --frames 30 --press 1@10 --screenshot " + (dir / "p.png").string();
+  const std::string kept = answer + " --data-dir " + (dir / "data").string();
+  EXPECT_NE(run(kept).find(shown), std::string::npos) << "the first run";
+  EXPECT_EQ(run(kept).find(shown), std::string::npos) << "the next run";
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NE(run(answer + " --no-save").find(shown), std::string::npos) << "--no-save";
+  }
+  fs::create_directories(dir / "bad");
+  std::ofstream(dir / "bad" / records::kDocument) << "{\"version\": 2, \"how_to";
+  const std::string damaged = run(answer + " --data-dir " + (dir / "bad").string());
+  EXPECT_NE(damaged.find("are damaged"), std::string::npos) << damaged;
+  EXPECT_NE(damaged.find(shown), std::string::npos) << damaged;
+}
+
 // What a game kept is the debug log's, not the player's shell's: said only when asked for.
 TEST_F(RecordsCli, TheGamesOwnLinesOnlyWithVerbose) {
   const std::string lose = " --seed 7 --frames 100 --press " + key(1, false) + "@10 --screenshot " +

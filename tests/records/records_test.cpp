@@ -28,6 +28,7 @@
 #include "host/input/keys.h"
 #include "host/input/tap_target.h"
 #include "host/widgets/button.h"
+#include "scenes/names.h"
 #include "scenes/scenes.h"
 #include "tests/support/test_driver.h"
 
@@ -81,6 +82,7 @@ Records sample() {
   r.won = 1;
   r.last = records::Ending::WalkAway;
   r.last_amount = 60000;
+  r.how_to_play_seen = true;
   return r;
 }
 
@@ -155,8 +157,12 @@ TEST_F(RecordsFile, EachDamagedFileIsSetAsideAndTheDefaultsUsed) {
       {"unknown ending", R"({"version":1,"sound":true,"best":0,"played":1,"won":0,
                              "last":{"ending":"draw","amount":0}})"},
       {"a field missing", R"({"version":1,"sound":true,"best":0,"played":0,"won":0})"},
-      {"from a newer yarisma", R"({"version":2,"sound":true,"best":0,"played":0,"won":0,
-                                   "last":{"ending":"none","amount":0}})"},
+      {"from a newer yarisma", R"({"version":3,"sound":true,"best":0,"played":0,"won":0,
+                                   "last":{"ending":"none","amount":0},"how_to_play_seen":true})"},
+      {"how to play missing", R"({"version":2,"sound":true,"best":0,"played":0,"won":0,
+                                  "last":{"ending":"none","amount":0}})"},
+      {"how to play of the wrong type", R"({"version":2,"sound":true,"best":0,"played":0,
+                          "won":0,"last":{"ending":"none","amount":0},"how_to_play_seen":1})"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -458,6 +464,16 @@ TEST(Records, ACountAtItsLimitStaysThere) {
   }
 }
 
+// The first yarisma's records never said whether how to play was seen: a player with a game
+// behind them has seen it.
+TEST(Records, AnOlderFileHasSeenHowToPlayOnceAGameWasPlayed) {
+  for (const auto& [played, seen] : {std::pair{"0", false}, std::pair{"3", true}}) {
+    const Records r = records::from_json(document(played, "0"));
+    EXPECT_EQ(r.how_to_play_seen, seen) << played << " played";
+    EXPECT_EQ(records::from_json(records::to_json(r)), r);  // and saves as this version's
+  }
+}
+
 // A quiz whose records are kept in `folder`: the game must play with whatever the folder holds.
 class RecordsInGame : public RecordsFile {
  protected:
@@ -483,6 +499,10 @@ class RecordsInGame : public RecordsFile {
     d.engine().tap(host::button_for_key(d.engine(), host::keys::kReturn));
     d.step();
     d.step();
+  }
+  static bool how_to_play_shown(support::TestDriver& d) {
+    d.step();
+    return d.shown(scenes::names::kHowToPlay);
   }
   static std::vector<std::string> lines_of(support::TestDriver& d, host::LogLevel level) {
     std::vector<std::string> out;
@@ -570,6 +590,121 @@ TEST_F(RecordsInGame, AFolderThatCannotBeWrittenGivesOneLineAndTheGamesStillAddU
     }
     EXPECT_FALSE(fs::exists(file("records.json.bad")));
   }
+}
+
+// How to play shows in a first game until the player's first move of it, whatever that move,
+// and is kept as seen: the next game and the next run do without it. A joker, a tap on an
+// option the 50:50 cleared or a pause is no move.
+TEST_F(RecordsInGame, AFirstGameShowsHowToPlayUntilItsFirstMoveAndNoRunAfterDoes) {
+  const auto press = [](support::TestDriver& d, std::string_view key) {
+    d.engine().tap(host::button_for_key(d.engine(), key));
+    d.step();
+  };
+  struct Case {
+    const char* move;
+    std::function<void(support::TestDriver&)> make;
+  };
+  const Case cases[] = {
+      {"a right answer locked in",
+       [](support::TestDriver& d) {
+         d.engine().tap(game::right_option(d.get<yonetici2>("Yonetici")));
+         d.step();
+       }},
+      {"a wrong answer locked in",
+       [](support::TestDriver& d) {
+         auto& game = d.get<yonetici2>("Yonetici");
+         for (std::size_t i = 0; i < 4; ++i) {
+           const auto& option = game.cevap_buttonlari[i];
+           if (!game.option_cleared(i) && !game::is_right(game, option->object())) {
+             d.engine().tap(option);
+             break;
+           }
+         }
+         d.step();
+       }},
+      {"the time run out",
+       [](support::TestDriver& d) {
+         auto& game = d.get<yonetici2>("Yonetici");
+         for (int i = 0; i < 60 * 20 && !game.ended(); ++i) d.step();
+         ASSERT_TRUE(d.shown(scenes::names::kLossPanel));
+       }},
+      {"walking away", [&](support::TestDriver& d) { press(d, "K"); }},
+      {"leaving the quiz", {}},  // the app closed with the line on screen
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.move);
+    fs::remove(file());
+    {
+      auto d = start_game(dir);
+      ASSERT_TRUE(how_to_play_shown(d));
+      press(d, "Y");  // 50:50, then a tap on one of the options it cleared
+      if (d.engine().ads().shown_interstitial()) d.engine().ads().close_shown();
+      auto& game = d.get<yonetici2>("Yonetici");
+      for (std::size_t i = 0; i < 4; ++i) {
+        if (game.option_cleared(i)) d.engine().tap(game.cevap_buttonlari[i]);
+      }
+      d.step();
+      d.engine().set_paused(true);
+      d.engine().set_paused(false);
+      EXPECT_TRUE(how_to_play_shown(d)) << "no move yet";
+      if (c.make) {
+        c.make(d);
+        EXPECT_FALSE(d.shown(scenes::names::kHowToPlay));
+      }
+      if (game.ended()) {
+        play_again(d);
+        EXPECT_FALSE(how_to_play_shown(d)) << "the next game";
+      }
+    }
+    host::FileStore store(dir.string(), log);
+    EXPECT_TRUE(records::load(store, log).how_to_play_seen);
+    auto next = start_game(dir);
+    EXPECT_FALSE(how_to_play_shown(next)) << "the next run";
+  }
+}
+
+// Where nothing says it was seen — no records, a damaged file set aside, a first yarisma's
+// file with no game played — a game is a first game.
+TEST_F(RecordsInGame, HowToPlayShowsWhereTheRecordsDoNotSayItWasSeen) {
+  Records unseen = sample();
+  unseen.how_to_play_seen = false;
+  struct Case {
+    const char* what;
+    std::string held;  // empty: no file
+    bool shown;
+  };
+  const Case cases[] = {
+      {"no records", "", true},
+      {"a damaged file", "{\"version\": 2, \"sound\": fal", true},
+      {"not seen yet", records::to_json(unseen), true},
+      {"an older file, no game played", document("0", "0"), true},
+      {"an older file with games played", document("4", "1"), false},
+      {"seen", records::to_json(sample()), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(file());
+    fs::remove(file("records.json.bad"));
+    if (!c.held.empty()) put(c.held);
+    auto d = start_game(dir);
+    EXPECT_EQ(how_to_play_shown(d), c.shown);
+  }
+}
+
+// Under --no-save nothing outlives the run: a first game shows how to play, the next game of
+// the run does not, and the next run shows it again.
+TEST_F(RecordsInGame, WithoutAStoreHowToPlayIsRememberedForTheRunOnly) {
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    support::TestDriver d(scenes::register_game_scenes, {},
+                          [](host::Engine& e) { e.random().seed(7); });
+    ASSERT_FALSE(d.engine().store().lasting());
+    EXPECT_TRUE(how_to_play_shown(d));
+    lose(d);
+    play_again(d);
+    EXPECT_FALSE(how_to_play_shown(d));
+  }
+  EXPECT_FALSE(fs::exists(file()));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "host/widgets/button.h"
 #include "host/widgets/grid_layout.h"
 #include "scenes/looks.h"
+#include "scenes/names.h"
 #include "scenes/scenes.h"
 #include "scenes/stage.h"
 #include "tests/support/test_driver.h"
@@ -45,6 +46,37 @@ TEST_F(QuizSceneTest, EveryButtonIsBoundToAPublicOperationAndItsKeysCanBePressed
     EXPECT_GT(buttons, 0);
   }
   EXPECT_EQ(driver.log().error_count(), 0u);
+}
+
+// A first game's line of how to answer speaks of the input there is: a tap where the screen
+// takes taps, a key where there surely are keys, and keys in a phone's browser once one is used.
+TEST_F(QuizSceneTest, HowToPlayNamesOnlyTheInputThereIs) {
+  struct Case {
+    const char* front_end;
+    bool pointer, keys;
+    bool tap, key;  // what the line tells of
+  };
+  const Case cases[] = {
+      {"a phone's browser", true, false, true, false},
+      {"a window", true, true, true, true},
+      {"a terminal", false, true, false, true},
+  };
+  const auto line = [&] {
+    driver.step();
+    return driver.text(scenes::names::kHowToPlay);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.front_end);
+    driver.engine().set_has_pointer(c.pointer);
+    driver.engine().set_has_keyboard(c.keys);
+    const std::string text = line();
+    EXPECT_EQ(text.find("dokunun") != std::string::npos, c.tap) << text;
+    EXPECT_EQ(text.find("basın (A–D)") != std::string::npos, c.key) << text;
+  }
+  driver.engine().set_has_pointer(true);
+  driver.engine().set_has_keyboard(false);
+  driver.engine().note_keyboard();  // a key pressed on the phone's keyboard
+  EXPECT_NE(line().find("ya da harfine basın"), std::string::npos);
 }
 
 TEST_F(QuizSceneTest, EveryShortcutReachesOneButtonAtATime) {

@@ -1,7 +1,7 @@
-// The quiz scene (with each panel open, and in the right, wrong and used-joker states) and the
-// win scene, laid out on phone and desktop screens at two densities each, against the rules a
-// phone game must keep: thumb-sized controls apart from each other, text that fits and reads,
-// and a layout that fills the screen.
+// The quiz scene (a first game's question with its line of how to answer, each panel open, and
+// the right, wrong and used-joker states) and the win scene, laid out on phone and desktop screens
+// at two densities each, against the rules a phone game must keep: thumb-sized controls apart from
+// each other, text that fits and reads, and a layout that fills the screen.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "host/widgets/label.h"
 #include "host/widgets/layout.h"
 #include "host/widgets/text_fit.h"
+#include "scenes/names.h"
 #include "scenes/scenes.h"
 #include "tests/support/test_driver.h"
 
@@ -196,6 +197,22 @@ class ScreenLayout : public ::testing::Test {
 
   host::Object* panel(const host::Ref<host::Object>& p) { return p.get_if(); }
 
+  // A first game's line of how to answer lies over nothing that is drawn: no control, no text,
+  // no box, not the banner.
+  void expect_clear(host::Object& line) {
+    const auto& v = engine().viewport();
+    const Rect r = line.rect().world_rect();
+    engine().for_each_shown([&](host::Object& o) {
+      if (&o == &line || !visible(o) || (!o.get<host::Label>() && !o.get<host::Image>())) return;
+      const Rect other = o.rect().world_rect();
+      if (other.w >= v.width - 0.5f && other.h >= v.height - 0.5f) return;  // the backdrop
+      EXPECT_GE(gap(r, other), 0) << "how to play covers " << o.parent()->name() << "/" << o.name();
+    });
+    if (auto banner = engine().ads().visible_banner()) {
+      EXPECT_GE(gap(r, host::draw::banner_rect(banner->size(), v)), 0) << "the banner covers it";
+    }
+  }
+
   // After a loss the board shows what happened beside the panel's box: the pick kept red and
   // the right option lit, each with its word, neither more than half under the box.
   void expect_board_in_sight(host::Object& box) {
@@ -222,13 +239,29 @@ TEST_F(ScreenLayout, EveryStateOnEveryScreenKeepsThePhoneRules) {
     SCOPED_TRACE(name_of(screen));
     engine().set_viewport(host::Viewport::of_pixels(static_cast<float>(screen.w),
                                                     static_cast<float>(screen.h), screen.dpi));
+    // A first game on each screen: fresh records, once the last screen's quiz has been left.
+    engine().load_scene_now(scenes::kWinScene);
+    engine().set_store(std::make_unique<host::MemoryStore>());
     load(scenes::kQuizScene);
     check("question", nullptr);
+    // Its line of how to answer, in the words of each kind of input, fits and covers nothing.
+    host::Object* how_to = driver.find(scenes::names::kHowToPlay);
+    ASSERT_NE(how_to, nullptr) << "a first game shows how to play";
+    for (const auto& [pointer, keys] : {std::pair{true, false}, {true, true}, {false, true}}) {
+      engine().set_has_pointer(pointer);
+      engine().set_has_keyboard(keys);
+      driver.step(kFrame);
+      const std::string line = how_to->get<host::Label>()->text();
+      check("how to play: " + line, nullptr);
+      expect_clear(*how_to);
+    }
+    engine().set_has_pointer(true);
 
     engine().tap(answer(true));
     run_until([&] { return answer(true)->target_image->color() == host::colors::green; });
     driver.step(kFrame);  // the looks follow the verdict's colour in the next frame's update
     check("right", nullptr);
+    EXPECT_FALSE(driver.shown(scenes::names::kHowToPlay)) << "gone with the first answer";
 
     // The second right answer reaches 1.000: its notice shows while the next question's
     // countdown runs, and covers neither that question nor a control.

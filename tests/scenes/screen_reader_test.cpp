@@ -9,6 +9,7 @@
 
 #include "game/queries.h"
 #include "game/yonetici2.h"
+#include "scenes/keepers.h"
 #include "scenes/scenes.h"
 #include "tests/support/test_driver.h"
 
@@ -54,7 +55,9 @@ TEST_F(ScreenReaderTest, TheBoardIsReadInOneOrderWithTheLadderTopDownAtEveryLeve
   EXPECT_EQ(ids(first.parts), board);
   EXPECT_EQ(first.focus, "Soru");
   const std::string question = game().soru_txt->text();
-  EXPECT_EQ(said, std::vector<std::string>{"1. soru, 500 için: " + question});
+  // A first game: how to answer, once, after the question it comes with.
+  const std::string how_to = scenes::HowToPlay::text_for(driver.engine());
+  EXPECT_EQ(said, (std::vector<std::string>{"1. soru, 500 için: " + question, how_to}));
   EXPECT_TRUE(frame().say.empty()) << "nothing new, nothing said";
 
   const auto ladder = [&](const host::Reading& r) {
@@ -75,11 +78,12 @@ TEST_F(ScreenReaderTest, TheBoardIsReadInOneOrderWithTheLadderTopDownAtEveryLeve
   ASSERT_EQ(game().hangi, 2);
   frame();
   const std::string next = "2. soru, 1.000 için: " + game().soru_txt->text();
-  ASSERT_GE(said.size(), 4u);
-  EXPECT_TRUE(std::regex_match(said[1], std::regex("DOĞRU\\. [A-D]: .+"))) << said[1];
-  EXPECT_EQ(said[2], "KAZANDIĞINIZ PARA: 500");
+  ASSERT_GE(said.size(), 5u);
+  EXPECT_TRUE(std::regex_match(said[2], std::regex("DOĞRU\\. [A-D]: .+"))) << said[2];
+  EXPECT_EQ(said[3], "KAZANDIĞINIZ PARA: 500");
   EXPECT_EQ(said.back(), next);
   EXPECT_EQ(count(next), 1u);
+  EXPECT_EQ(count(how_to), 1u);
   EXPECT_EQ(ladder(frame()), before) << "the ladder keeps its order as the level moves";
 }
 

@@ -11,6 +11,7 @@
 #include "host/terminal/painter.h"
 #include "host/terminal/palette.h"
 #include "host/terminal/text.h"
+#include "scenes/names.h"
 #include "scenes/scenes.h"
 #include "tests/game/quiz_fixture.h"
 
@@ -98,6 +99,18 @@ TEST_F(QuizScreenTest, TheStageReadsWhole) {
     expect_line(screen, game().timer_txt->text());
     expect_line(screen, game().txt_puan->text());
     for (const auto& amount : game().paralar) expect_line(screen, amount->text());
+    // A first game's line of how to answer, on its own row: no cell of it is another's.
+    auto* how_to = driver.find(scenes::names::kHowToPlay);
+    ASSERT_NE(how_to, nullptr);
+    expect_line(screen, how_to->get<host::Label>()->text());
+    const auto grid = grid_of(screen, engine());
+    const auto line = grid.cells_of(how_to->rect().world_rect());
+    engine().for_each_shown([&](host::Object& o) {
+      if (&o == how_to || (!o.get<host::Label>() && !o.get<host::Image>())) return;
+      const auto cells = grid.cells_of(o.rect().world_rect());
+      if (cells == grid.all()) return;  // the backdrop
+      EXPECT_TRUE(line.intersect(cells).empty()) << "how to play shares cells with " << o.name();
+    });
   }
 }
 

@@ -2,8 +2,8 @@
 // and the sound switch; the whole games are in by_ear_upright and by_ear_sideways, a file each.
 import assert from 'node:assert/strict';
 import { test, browserForFile, phone, open } from './harness.mjs';
-import { fast, heard, hear, press, focused, focusOn, options, rightOption, noViolations, escape }
-  from './ear.mjs';
+import { fast, heard, hear, press, focused, focusOn, options, rightOption, noViolations, escape,
+  howToPlay } from './ear.mjs';
 
 const run = browserForFile();
 
@@ -16,6 +16,27 @@ test('at the pace of speech the countdown waits for the question to be read out'
   const [q, c] = [lines[question], lines[countdown]];
   assert.ok(c.start >= q.start + q.hold, `the countdown came ${c.start - q.start} ms into the question`);
   assert.ok(q.hold >= (q.text.length * 1000) / 15, 'a question is held for as long as it takes to say');
+  await context.close();
+});
+
+test('how to play is said in the first game of a first visit, once, and not after a reload', async () => {
+  const context = await phone(run.browser, undefined, { hooks: false });
+  const page = await open(context, run.url + fast);
+  const line = new RegExp(`^${escape(howToPlay)}$`);
+  const question = await hear(page, 0, /^1\. soru, 500 için: /);
+  assert.equal(await hear(page, question, line), question + 1, 'right after the question');
+  await press(page, options(page).first());
+  await hear(page, question, /^(DOĞRU|YANLIŞ)\. /);
+  const kept = await page.evaluate(() => localStorage.getItem('yarisma/records.json'));
+  assert.match(kept, /"how_to_play_seen": true/);
+
+  await page.reload();
+  const next = await hear(page, 0, /^1\. soru, 500 için: /);
+  await press(page, options(page).first());
+  await hear(page, next, /^(DOĞRU|YANLIŞ)\. /);
+  const said = (await heard(page)).map((h) => h.text);
+  assert.ok(!said.some((t) => line.test(t)), `said again after the reload: ${JSON.stringify(said)}`);
+  assert.deepEqual(page.problems, []);
   await context.close();
 });
 

@@ -26,6 +26,9 @@ export const bank = (() => {
   return answers;
 })();
 
+// A phone's browser takes taps, and keys only once one is pressed.
+export const howToPlay = 'Cevaplamak için bir şıkka dokunun.';
+
 export const escape = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 // A fast reader: the queue still holds each line for as long as this takes to read it.
 export const fast = '?okuma=200';
@@ -114,7 +117,11 @@ export async function playToTheWin(browser, url, screen, name) {
     const said = (await heard(page))[question].text;
     assert.equal(said, `${level}. soru, ${ladder[level - 1]} için: ${await heading.textContent()}`);
     await page.waitForFunction(() => document.activeElement?.localName === 'h1');
-    if (level === 1 && name === 'upright') await noViolations(page, 'the question');
+    if (level === 1) {
+      // A first game: how to answer, said after the first question.
+      await hear(page, question, new RegExp(`^${escape(howToPlay)}$`));
+      if (name === 'upright') await noViolations(page, 'the question');
+    }
 
     const jokers = {
       2: ['TELEFON', 'TELEFON JOKERİ', /^TELEFON JOKERİ\. /],
@@ -171,6 +178,7 @@ export async function playToTheWin(browser, url, screen, name) {
               `"${lines[i].text}" cut "${lines[i - 1].text}" short`);
   }
   assert.equal(lines.filter((l) => / soru, .* için: /.test(l.text)).length, 12, 'each question once');
+  assert.equal(lines.filter((l) => l.text === howToPlay).length, 1, 'how to play once');
   assert.deepEqual(page.problems, []);
   await context.close();
 }

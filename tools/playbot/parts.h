@@ -31,6 +31,7 @@ struct Quiz {
   std::array<host::Ref<host::Button>, 4> answers;  // A to D
   std::array<host::Ref<host::Button>, 4> jokers;   // as kJokerNames
   host::Ref<host::Button> close_phone, close_audience, again_walk_away, again_loss;
+  host::Ref<host::Object> how_to;  // a first game's line of how to answer
 };
 
 struct Win {

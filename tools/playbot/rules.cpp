@@ -6,6 +6,7 @@
 #include "game/facts.h"
 #include "game/levels.h"
 #include "game/queries.h"
+#include "scenes/names.h"
 
 namespace playbot {
 
@@ -131,6 +132,7 @@ void Rules::after_frame(support::TestDriver& driver, const Before& before, const
 void Rules::left_scene(host::Engine& engine, const Before& before) {
   const std::string& path = engine.scene()->path();
   if (!before.quiz) return;  // the win screen is not a game
+  how_to_due_ = false;       // a quiz left is a first move too
   if (path == game::kWinScene) {
     // Only the twelfth right answer opens it.
     if (!(before.checking && expect_right_ && before.hangi == levels::kLast)) {
@@ -203,6 +205,9 @@ void Rules::found_quiz(support::TestDriver& driver) {
   quiz_.close_audience = panel_button(g.seyirci_panel, "Kapat");
   quiz_.again_walk_away = panel_button(g.cekiliyorum_pnl, "TekrarOyna");
   quiz_.again_loss = panel_button(g.kayipettin_pnl, "TekrarOyna");
+  host::Object* how_to = driver.find_any(scenes::names::kHowToPlay);
+  if (how_to == nullptr) broken("no line of how to play");
+  quiz_.how_to = how_to->ref();
 
   // A new game from any ending: level 1, nothing won, every joker back, no panel open.
   if (g.hangi != 1 || g.puan != 0 || g.kayip_puan != 0) broken("a new game does not start clean");
@@ -281,6 +286,14 @@ void Rules::check_quiz(support::TestDriver& driver, const Before& before, const 
   }
 
   check_moves(driver, before, moves, stepped);
+
+  // How to play shows in an app's first game until its first move, and never after: the app's
+  // store is its memory.
+  if (checking || g.ended()) how_to_due_ = false;
+  if (shown(quiz_.how_to) != how_to_due_) {
+    broken(how_to_due_ ? "a first game does not show how to play"
+                       : "how to play shows after the first move");
+  }
 
   if (before.checking && !checking) {
     verdict(before, g);

@@ -33,6 +33,7 @@ class Rules {
   void new_app() {
     show_base_ = 0;
     was_shown_ = false;
+    how_to_due_ = true;
   }
   Before snapshot(support::TestDriver& driver) const;
   // The first load of an app, and every load after a frame.
@@ -61,6 +62,7 @@ class Rules {
   // This app start.
   int show_base_ = 0;  // interstitials shown before this load
   bool was_shown_ = false;
+  bool how_to_due_ = true;  // no move yet in this app's first game: it shows how to play
   std::map<std::string, std::size_t> objects_per_scene_;  // what each scene had at its first load
 
   // This scene load.
