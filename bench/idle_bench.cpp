@@ -1,18 +1,23 @@
-// What the game costs while the player thinks, beside floors measured in the same run:
-//   idle CPU and wake-ups of the question (countdown running), the audience panel and the loss
-//   panel, from /proc over a window of real time, against a window asleep in SDL_WaitEvent and a
-//   60 Hz redraw of 20 text textures (sdl_floors)
-//   CPU per frame of the question and of a panel (step, draw, present)
+// What the game costs while the player thinks, beside floors measured in the same run, each
+// goal judged on the worst of several runs, floor and game in turn, with the spread:
+//   idle CPU and wake-ups from /proc over a window of real time: the real yarisma binary at its
+//   defaults (default window, no options) on question 1 from half a second after its first
+//   picture, and in X on question 3 (typed to by keys, its answers known from the seed) and
+//   under the audience and loss panels, against a window asleep in SDL_WaitEvent and a 60 Hz
+//   redraw of 20 text textures (sdl_floors); the sound device's own wake-ups on question 1
+//   CPU per whole frame of the question and of a panel against the floor drawing as many texts
 //   start to the first quiz frame and peak memory against a program that shows text once
 //   the terminal front-end in a pseudo-terminal: CPU and bytes written, question 1's countdown
 //   and the panels, against an ncursesw program drawing the same countdown at 30 Hz
-//   (terminal_floor), worst of several runs
-// on the off-screen video driver and, when Xvfb is installed, in a real X window. The summary
-// prints each figure, its floor, the ratio and PASS or FAIL against its goal. It always exits 0
-// when it could measure: timings are for people to read, not for CI to fail on.
+//   (terminal_floor)
+// on the off-screen video driver and, when Xvfb is installed, in a real X window. Off screen no
+// key reaches the binary: there question 3 and the panels are a game in a child of this
+// program. It always exits 0 when it could measure: timings are for people to read, not for CI
+// to fail on.
 //
-//   idle_bench            10 s windows, 15 starts
-//   idle_bench --short    2 s windows, 5 starts (CI); idle figures over 2 s are rougher
+//   idle_bench            10 s windows, 5 runs, 9 starts a run
+//   idle_bench --short    2 s windows, 3 runs, 5 starts a run (CI); idle figures over 2 s are
+//                         rougher
 //   idle_bench [--short] --terminal   the terminal's figures alone
 
 #include <fcntl.h>
@@ -44,6 +49,8 @@
 #include <tuple>
 #include <vector>
 
+#include "bench/quiz_texts.h"
+#include "bench/x_keys.h"
 #include "game/queries.h"
 #include "game/yonetici2.h"
 #include "host/core/engine.h"
@@ -55,6 +62,7 @@
 #include "host/terminal/grid.h"
 #include "host/widgets/animator.h"
 #include "host/widgets/button.h"
+#include "host/widgets/label.h"
 #include "scenes/scenes.h"
 #include "scenes/synth.h"
 
@@ -70,6 +78,7 @@ struct Usage {
   double cpu = 0;                 // seconds, all threads, in the kernel's ticks (10 ms)
   std::map<long, double> on_cpu;  // seconds by thread, to the nanosecond (schedstat)
   std::map<long, long> switches;  // context switches by thread: each one a wake-up
+  std::map<long, bool> sound;     // by thread: SDL's sound device thread
 };
 
 // CPU seconds between two samples. Ticks are too coarse for a short window of an idle game
@@ -87,11 +96,12 @@ double cpu_between(const Usage& a, const Usage& b) {
   return a.on_cpu.empty() ? b.cpu - a.cpu : sum;
 }
 
-// Wake-ups between two samples; a thread that ended meanwhile (the sound device closing for a
-// rest) takes its own with it.
-long wakeups_between(const Usage& a, const Usage& b) {
+// Wake-ups between two samples (of the sound device's threads only, if asked); a thread that
+// ended meanwhile (the sound device closing for a rest) takes its own with it.
+long wakeups_between(const Usage& a, const Usage& b, bool sound_only = false) {
   long n = 0;
   for (const auto& [tid, count] : b.switches) {
+    if (sound_only && !b.sound.at(tid)) continue;
     auto before = a.switches.find(tid);
     n += count - (before != a.switches.end() ? before->second : 0);
   }
@@ -115,6 +125,10 @@ Usage usage_of(pid_t pid) {
     const long tid = std::stol(task.path().filename().string());
     std::ifstream schedstat(task.path() / "schedstat");
     if (double ns = 0; schedstat >> ns) u.on_cpu[tid] = ns * 1e-9;
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    std::getline(comm, name);
+    u.sound[tid] = name.starts_with("SDLAudio");
     std::ifstream status(task.path() / "status");
     long& count = u.switches[tid];
     for (std::string line; std::getline(status, line);) {
@@ -160,29 +174,32 @@ std::string read_line(int fd) {
 
 struct Idle {
   double cpu_percent = -1;
-  double wakeups = -1;  // a second
+  double wakeups = -1;        // a second
+  double sound_wakeups = -1;  // a second, the sound device's threads
 };
 
-// Samples the child over `seconds` from when it says "ready" (or at once), then ends it.
-Idle sample(Child c, double seconds, bool wait_ready, double settle) {
+// Samples the child over `seconds` from when it says `ready` (or at once), `settle` seconds and
+// `then` (false: no sample) later; then ends it.
+Idle sample(Child c, double seconds, const std::string& ready, double settle,
+            const std::function<bool(pid_t)>& then = {}) {
   Idle r;
   if (c.pid < 0) return r;
-  if (wait_ready && read_line(c.out) != "ready") {
-    kill(c.pid, SIGKILL);
-    waitpid(c.pid, nullptr, 0);
-    return r;
+  bool ok = ready.empty() || read_line(c.out) == ready;
+  if (ok) std::this_thread::sleep_for(std::chrono::duration<double>(settle));
+  if (ok && then) ok = then(c.pid);
+  if (ok) {
+    const Usage a = usage_of(c.pid);
+    const auto t0 = Clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    const Usage b = usage_of(c.pid);
+    const double took = std::chrono::duration<double>(Clock::now() - t0).count();
+    r.cpu_percent = 100 * cpu_between(a, b) / took;
+    r.wakeups = static_cast<double>(wakeups_between(a, b)) / took;
+    r.sound_wakeups = static_cast<double>(wakeups_between(a, b, true)) / took;
   }
-  std::this_thread::sleep_for(std::chrono::duration<double>(settle));
-  const Usage a = usage_of(c.pid);
-  const auto t0 = Clock::now();
-  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-  const Usage b = usage_of(c.pid);
-  const double took = std::chrono::duration<double>(Clock::now() - t0).count();
   kill(c.pid, SIGKILL);
   waitpid(c.pid, nullptr, 0);
   if (c.out >= 0) close(c.out);
-  r.cpu_percent = 100 * cpu_between(a, b) / took;
-  r.wakeups = static_cast<double>(wakeups_between(a, b)) / took;
   return r;
 }
 
@@ -253,11 +270,20 @@ void tap_key(host::Engine& engine, std::string_view key) {
   if (auto b = host::button_for_key(engine, key)) engine.tap(b);
 }
 
-// The scene as a player leaves it: "first" (the first question, its 15 s countdown running,
-// once the title's opening beats are over), "question" (the third question, its 45 s countdown
-// running, once the title's pulse after the last answer is over), "panel" (audience joker open),
-// "loss" (the panel after the countdown ran out), each once its sound has ended. Then says "ready"
-// and plays on as the game does.
+// Whether a widget still moves: a pulse, a nudge, a fade.
+bool pulsing(host::Engine& engine) {
+  bool any = false;
+  engine.for_each_shown([&](host::Object& o) {
+    if (auto a = o.get<host::Animator>(); a && !a->resting()) any = true;
+  });
+  return any;
+}
+
+// A game in a child of this program, where no key reaches the binary (off screen), 1280x720 as
+// the binary's default, left as a player leaves it: "question" (the third question, its 45 s
+// countdown running, once the title's pulse after the last answer is over), "panel" (audience
+// joker open), "loss" (the panel after the countdown ran out), each once its sound has ended.
+// Then says "ready" and plays on as the game does. "frames": CPU per whole frame instead.
 int child(const std::string& mode) {
   host::Engine engine(std::make_unique<host::OfflineAdNetwork>());
   engine.random().seed(7);
@@ -271,16 +297,6 @@ int child(const std::string& mode) {
       0, [sound] { sound->open(); }, 0.5);
   auto& game = *engine.find("Yonetici")->get<yonetici2>();
   if (mode == "panel") tap_key(engine, "S");
-  auto pulsing = [&engine] {
-    bool any = false;
-    engine.for_each_shown([&](host::Object& o) {
-      if (auto a = o.get<host::Animator>(); a && !a->resting()) any = true;
-    });
-    return any;
-  };
-  if (mode == "first") {
-    while (pulsing()) frontend.run(0, {}, 0.2);
-  }
   if (mode == "question") {
     while (game.hangi < 3) {
       for (const auto& b : game.cevap_buttonlari) {
@@ -289,7 +305,7 @@ int child(const std::string& mode) {
       const int level = game.hangi;
       while (game.hangi == level || engine.routine_count() > 0) frontend.run(0, {}, 0.2);
     }
-    while (pulsing()) frontend.run(0, {}, 0.2);
+    while (pulsing(engine)) frontend.run(0, {}, 0.2);
   }
   if (mode == "loss") {
     while (!game.kayipettin_pnl->active_self()) frontend.run(0, {}, 0.5);
@@ -321,6 +337,80 @@ int child(const std::string& mode) {
   std::fflush(stdout);
   frontend.run(0, {}, 1e9);
   return 0;
+}
+
+// ---- the real binary -------------------------------------------------------------------------
+
+// What a player who knows the answers of a seeded game types, from the same draws in an engine
+// of this program's own.
+struct Answers {
+  std::string right;  // the keys of questions 1 and 2's right options
+  char wrong = 0;     // a wrong option of question 1
+  double settle = 0;  // seconds from an answer to the next question at rest
+};
+
+Answers answers_of(std::uint64_t seed) {
+  host::Engine engine(std::make_unique<host::OfflineAdNetwork>());
+  engine.random().seed(seed);
+  scenes::register_game_scenes(engine.scenes());
+  engine.load_scene_now(scenes::kQuizScene);
+  engine.step(0);
+  auto& game = *engine.find("Yonetici")->get<yonetici2>();
+  Answers a;
+  for (int level = 1; level <= 2; ++level) {
+    const auto& buttons = game.cevap_buttonlari;
+    std::size_t right = 0;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      if (game::is_right(game, buttons[i]->object())) {
+        right = i;
+      } else if (level == 1 && a.wrong == 0) {
+        a.wrong = static_cast<char>('a' + i);
+      }
+    }
+    a.right += static_cast<char>('a' + right);
+    engine.tap(buttons[right]);
+    double t = 0;
+    for (; (game.hangi == level || engine.routine_count() > 0 || pulsing(engine)) && t < 60;
+         t += 1.0 / 60) {
+      engine.step(1.0f / 60);
+    }
+    a.settle = std::max(a.settle, t);
+  }
+  return a;
+}
+
+// Each start of the binary keeps its records in a folder of its own, so that a game that ended
+// shows by its record.
+std::string g_data_root;
+int g_games = 0;
+
+struct Game {
+  Child child;
+  std::string records;  // the file a finished game writes
+};
+
+// yarisma with `options`, saying "shown" on its stdout at its first picture.
+Game start_game(const std::vector<std::string>& options) {
+  const std::string data = g_data_root + "/" + std::to_string(++g_games);
+  setenv("XDG_DATA_HOME", data.c_str(), 1);
+  setenv("YARISMA_FIRST_FRAME_FD", "1", 1);
+  std::vector<std::string> argv{YARISMA_EXE};
+  argv.insert(argv.end(), options.begin(), options.end());
+  Game g{spawn(argv, true), data + "/yarisma/records.json"};
+  unsetenv("YARISMA_FIRST_FRAME_FD");
+  setenv("XDG_DATA_HOME", g_data_root.c_str(), 1);
+  return g;
+}
+
+// Types `keys` into the binary's window, each after `wait` seconds, then waits once more.
+std::function<bool(pid_t)> typing(std::string keys, double wait) {
+  return [keys, wait](pid_t pid) {
+    for (char key : keys) {
+      if (!bench::press_key(pid, key)) return false;
+      std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+    return true;
+  };
 }
 
 // ---- the terminal, in a pseudo-terminal -------------------------------------------------------
@@ -445,34 +535,73 @@ TermPair term_runs(int runs, int cols, int rows, const std::string& keys, const 
 // ---- the table --------------------------------------------------------------------------------
 
 int failures = 0;
-constexpr double kNoGoal = 1e9;
 
-void row(const std::string& what, double figure, const std::string& unit, double floor, double goal,
-         bool ratio_goal) {
-  if (figure < 0) {
-    std::printf("  %-44s %10s\n", what.c_str(), "n/a");
+// How a figure is judged on each run: for reading only, as a ratio to its floor, as an excess
+// over its floor, or on its own.
+enum class Goal { Reading, Ratio, Above, AtMost };
+
+// One figure over the runs: the worst run's figure, its floor and what is judged, the goal and
+// PASS or FAIL, and the spread of what is judged (for a floor: of the figure) over the runs.
+void judged(const std::string& what, const std::vector<double>& game,
+            const std::vector<double>& floor, const std::string& unit, Goal kind, double goal = 0) {
+  const bool has_floor = !floor.empty();
+  auto value = [&](std::size_t i) {
+    switch (kind) {
+      case Goal::Ratio:
+        return floor[i] > 0 ? game[i] / floor[i] : 1e18;
+      case Goal::Above:
+        return game[i] - floor[i];
+      default:
+        return has_floor && floor[i] > 0 ? game[i] / floor[i] : game[i];
+    }
+  };
+  bool measured = !game.empty() && (!has_floor || floor.size() == game.size());
+  for (std::size_t i = 0; measured && i < game.size(); ++i) {
+    measured = game[i] >= 0 && (!has_floor || floor[i] >= 0);
+  }
+  if (!measured) {
+    if (kind != Goal::Reading) ++failures;
+    std::printf("  %-44s %10s %36s  %s\n", what.c_str(), "n/a", "",
+                kind != Goal::Reading ? "FAIL" : "");
     return;
   }
-  if (goal >= kNoGoal && floor <= 0) {  // a floor, or a figure shown for reading
-    std::printf("  %-44s %9.3f %-5s\n", what.c_str(), figure, unit.c_str());
-    return;
+  std::size_t worst = 0;
+  double least = value(0);
+  for (std::size_t i = 1; i < game.size(); ++i) {
+    least = std::min(least, value(i));
+    if (value(i) > value(worst)) worst = i;
   }
-  if (goal >= kNoGoal) {  // beside its floor, for reading
-    char floor_text[32];
-    std::snprintf(floor_text, sizeof floor_text, "%.3f %s", floor, unit.c_str());
-    std::printf("  %-44s %9.3f %-5s %14s %7.2fx %10s\n", what.c_str(), figure, unit.c_str(),
-                floor_text, figure / floor, "-");
-    return;
+  if (kind == Goal::Reading && !has_floor) {  // a floor's own figure: its highest
+    worst = static_cast<std::size_t>(std::max_element(game.begin(), game.end()) - game.begin());
   }
-  const double ratio = floor > 0 ? figure / floor : 0;
-  const bool pass = ratio_goal ? (floor > 0 && ratio <= goal) : figure <= goal;
-  if (!pass) ++failures;
-  char floor_text[32] = "-", ratio_text[32] = "-", goal_text[32];
-  if (floor >= 0) std::snprintf(floor_text, sizeof floor_text, "%.3f %s", floor, unit.c_str());
-  if (floor > 0) std::snprintf(ratio_text, sizeof ratio_text, "%.2fx", ratio);
-  std::snprintf(goal_text, sizeof goal_text, ratio_goal ? "<= %.2fx" : "<= %.2f", goal);
-  std::printf("  %-44s %9.3f %-5s %14s %8s %10s  %s\n", what.c_str(), figure, unit.c_str(),
-              floor_text, ratio_text, goal_text, pass ? "PASS" : "FAIL");
+  const double most = value(worst);
+  char floor_text[32] = "-", ratio_text[32] = "-", goal_text[32] = "-", spread[64];
+  if (has_floor) {
+    std::snprintf(floor_text, sizeof floor_text, "%.3f %s", floor[worst], unit.c_str());
+    if (floor[worst] > 0) {
+      std::snprintf(ratio_text, sizeof ratio_text, "%.2fx", game[worst] / floor[worst]);
+    }
+  }
+  const bool ratio = kind == Goal::Ratio ||
+                     (kind == Goal::Reading && has_floor &&
+                      std::all_of(floor.begin(), floor.end(), [](double f) { return f > 0; }));
+  if (ratio) {
+    std::snprintf(spread, sizeof spread, "(%zu runs: %.2fx-%.2fx)", game.size(), least, most);
+  } else {
+    const auto [low, high] = std::minmax_element(game.begin(), game.end());
+    std::snprintf(spread, sizeof spread, "(%zu runs: %.3f-%.3f)", game.size(), *low, *high);
+  }
+  const char* verdict = "";
+  if (kind != Goal::Reading) {
+    const bool pass = most <= goal;
+    if (!pass) ++failures;
+    verdict = pass ? "PASS" : "FAIL";
+    if (kind == Goal::Ratio) std::snprintf(goal_text, sizeof goal_text, "<= %.2fx", goal);
+    if (kind == Goal::Above) std::snprintf(goal_text, sizeof goal_text, "<= +%.2f", goal);
+    if (kind == Goal::AtMost) std::snprintf(goal_text, sizeof goal_text, "<= %.2f", goal);
+  }
+  std::printf("  %-44s %9.3f %-5s %14s %8s %10s  %4s  %s\n", what.c_str(), game[worst],
+              unit.c_str(), floor_text, ratio_text, goal_text, verdict, spread);
 }
 
 // One terminal goal: the worst run's ratio against its own floor (plus `slack` on the floor, in
@@ -542,7 +671,6 @@ int main(int argc, char** argv) {
   const bool quick = argc > 1 && std::string(argv[1]) == "--short";
   setvbuf(stdout, nullptr, _IOLBF, 0);  // each row as it is measured
   const double seconds = quick ? 2 : 10;
-  const int runs = quick ? 5 : 15;
   setenv("SDL_AUDIODRIVER", "dummy", 1);
 
   // --terminal (after --short, if any): the terminal's figures alone.
@@ -558,50 +686,108 @@ int main(int argc, char** argv) {
     displays.push_back({"Xvfb", {{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", display}}});
   }
 
-  std::printf("idle_bench%s: %.0f s windows, medians of %d starts, dummy audio\n",
-              quick ? " --short" : "", seconds, runs);
+  char data_root[] = "/tmp/idle_bench_games.XXXXXX";
+  if (mkdtemp(data_root) != nullptr) g_data_root = data_root;
+  setenv("XDG_DATA_HOME", data_root, 1);  // the starts' records too: not the player's
+  const int rounds = quick ? 3 : 5;       // runs of every figure, floor and game in turn
+  const int starts_a_run = quick ? 5 : 9;
+  const int texts = bench::quiz_texts();
+  const Answers answers = answers_of(7);
+  std::printf(
+      "idle_bench%s: %.0f s windows, worst of %d runs, medians of %d starts a run, dummy "
+      "audio\n",
+      quick ? " --short" : "", seconds, rounds, starts_a_run);
   std::printf("  %-44s %15s %14s %8s %10s\n", "figure", "measured", "floor", "ratio", "goal");
   for (const auto& d : displays) {
     with_env(d);
-    std::printf("%s\n", d.name.c_str());
-    const Idle waiting = sample(spawn({FLOORS_EXE, "wait", "1e9"}, false), seconds, false, 1.0);
-    const Idle redraw = sample(spawn({FLOORS_EXE, "redraw", "1e9"}, false), seconds, false, 1.0);
-    Idle idle[3];
-    const char* modes[3] = {"question", "panel", "loss"};
-    for (int i = 0; i < 3; ++i) {
-      idle[i] = sample(spawn({self, "--child", modes[i]}, true), seconds, true, 0.5);
+    const bool keys = d.name == "Xvfb";  // keys reach the binary in X only
+    std::printf("%s\n", keys ? "Xvfb (the binary throughout)"
+                             : "offscreen (question 3 and the panels: a game in a child)");
+    struct Figures {
+      std::vector<double> cpu, wakeups, sound;
+      void add(const Idle& i) {
+        cpu.push_back(i.cpu_percent);
+        wakeups.push_back(i.wakeups);
+        sound.push_back(i.sound_wakeups);
+      }
+    } waiting, redraw, first, third, panel, loss;
+    const std::vector<std::string> seeded{"--seed", "7"};
+    for (int round = 0; round < rounds; ++round) {
+      waiting.add(sample(spawn({FLOORS_EXE, "wait", "1e9"}, false), seconds, "", 1.0));
+      redraw.add(sample(spawn({FLOORS_EXE, "redraw", "1e9"}, false), seconds, "", 1.0));
+      // What every player meets first: question 1's countdown, the title's opening beats in it.
+      first.add(sample(start_game({}).child, seconds, "shown", 0.5));
+      if (keys) {
+        // Questions 1 and 2 answered right, as soon as each is at rest.
+        Game g = start_game(seeded);
+        Idle third_idle =
+            sample(g.child, seconds, "shown", 0.5, typing(answers.right, answers.settle + 0.5));
+        if (std::filesystem::exists(g.records)) third_idle = {};  // a wrong answer ended it
+        third.add(third_idle);
+        // The advert a panel asks for comes 1.5 s after it opens.
+        panel.add(sample(start_game({}).child, seconds, "shown", 0.5, typing("s", 3.0)));
+        g = start_game(seeded);
+        Idle loss_idle = sample(g.child, seconds, "shown", 0.5,
+                                typing(std::string(1, answers.wrong), answers.settle + 1.0));
+        if (!std::filesystem::exists(g.records)) loss_idle = {};  // no game ended
+        loss.add(loss_idle);
+      } else {
+        third.add(sample(spawn({self, "--child", "question"}, true), seconds, "ready", 0.5));
+        panel.add(sample(spawn({self, "--child", "panel"}, true), seconds, "ready", 0.5));
+        loss.add(sample(spawn({self, "--child", "loss"}, true), seconds, "ready", 0.5));
+      }
     }
-    // The first question's countdown has some 8 s left once the title rests and its sound ends.
-    const Idle first =
-        sample(spawn({self, "--child", "first"}, true), std::min(seconds, 5.0), true, 0.5);
-    row("idle CPU, waiting-loop floor", waiting.cpu_percent, "%", -1, kNoGoal, false);
-    row("idle CPU, 60 Hz text floor", redraw.cpu_percent, "%", -1, kNoGoal, false);
-    row("idle CPU, question 1 (15 s countdown)", first.cpu_percent, "%", redraw.cpu_percent, 0.3,
-        true);
-    row("idle CPU, question 3 (45 s countdown)", idle[0].cpu_percent, "%", redraw.cpu_percent, 0.3,
-        true);
-    row("idle CPU, audience panel", idle[1].cpu_percent, "%", waiting.cpu_percent, 0.5, false);
-    row("idle CPU, loss panel", idle[2].cpu_percent, "%", waiting.cpu_percent, 0.5, false);
-    row("wake-ups, waiting-loop floor", waiting.wakeups, "/s", -1, kNoGoal, false);
-    row("wake-ups, question 1", first.wakeups, "/s", -1, kNoGoal, false);
-    row("wake-ups, question 3", idle[0].wakeups, "/s", -1, kNoGoal, false);
-    row("wake-ups, audience panel", idle[1].wakeups, "/s", waiting.wakeups, 2, false);
-    row("wake-ups, loss panel", idle[2].wakeups, "/s", waiting.wakeups, 2, false);
+    judged("idle CPU, waiting-loop floor", waiting.cpu, {}, "%", Goal::Reading);
+    judged("idle CPU, 60 Hz text floor", redraw.cpu, {}, "%", Goal::Reading);
+    judged("idle CPU, question 1 (15 s countdown)", first.cpu, redraw.cpu, "%", Goal::Ratio, 0.3);
+    judged("idle CPU, question 3 (45 s countdown)", third.cpu, redraw.cpu, "%", Goal::Ratio, 0.3);
+    judged("idle CPU, audience panel", panel.cpu, waiting.cpu, "%", Goal::Above, 0.5);
+    judged("idle CPU, loss panel", loss.cpu, waiting.cpu, "%", Goal::Above, 0.5);
+    judged("wake-ups, waiting-loop floor", waiting.wakeups, {}, "/s", Goal::Reading);
+    judged("wake-ups, question 1", first.wakeups, waiting.wakeups, "/s", Goal::Reading);
+    judged("wake-ups, question 3", third.wakeups, waiting.wakeups, "/s", Goal::Reading);
+    judged("wake-ups, audience panel", panel.wakeups, waiting.wakeups, "/s", Goal::Above, 2);
+    judged("wake-ups, loss panel", loss.wakeups, waiting.wakeups, "/s", Goal::Above, 2);
+    // Nothing sounds on question 1 once its opening beats are over: the device rests.
+    judged("sound device's wake-ups, question 1", first.sound, {}, "/s", Goal::AtMost, 1);
 
-    double question_ms = -1, panel_ms = -1;
-    Child f = spawn({self, "--child", "frames"}, true);
-    if (std::sscanf(read_line(f.out).c_str(), "%lf %lf", &question_ms, &panel_ms) != 2) {
-      question_ms = panel_ms = -1;
+    // CPU per whole frame, the floor drawing as many texts as the quiz screen.
+    std::vector<double> floor_ms, question_ms, panel_ms;
+    for (int round = 0; round < rounds; ++round) {
+      Child f = spawn({FLOORS_EXE, "frames", "300", std::to_string(texts)}, true);
+      double ms = -1;
+      if (std::sscanf(read_line(f.out).c_str(), "%lf", &ms) != 1) ms = -1;
+      waitpid(f.pid, nullptr, 0);
+      close(f.out);
+      floor_ms.push_back(ms);
+      double q = -1, p = -1;
+      Child g = spawn({self, "--child", "frames"}, true);
+      if (std::sscanf(read_line(g.out).c_str(), "%lf %lf", &q, &p) != 2) q = p = -1;
+      waitpid(g.pid, nullptr, 0);
+      close(g.out);
+      question_ms.push_back(q);
+      panel_ms.push_back(p);
     }
-    waitpid(f.pid, nullptr, 0);
-    row("CPU per frame, question", question_ms, "ms", -1, 1.0, false);
-    row("CPU per frame, panel", panel_ms, "ms", question_ms, 1.2, true);
+    judged("CPU per frame, floor (" + std::to_string(texts) + " texts)", floor_ms, {}, "ms",
+           Goal::Reading);
+    judged("CPU per frame, question", question_ms, floor_ms, "ms", Goal::Ratio, 2.0);
+    judged("CPU per frame, audience panel", panel_ms, floor_ms, "ms", Goal::Ratio, 2.0);
 
-    const auto [floor, game] = starts({FLOORS_EXE, "start"}, {YARISMA_EXE, "--frames", "1"}, runs);
-    row("start to first quiz frame", game.seconds * 1e3, "ms", floor.seconds * 1e3, 1.1, true);
+    std::vector<double> floor_start, game_start, floor_whole, game_whole, floor_mib, game_mib;
+    for (int round = 0; round < rounds; ++round) {
+      const auto [floor, game] =
+          starts({FLOORS_EXE, "start"}, {YARISMA_EXE, "--frames", "1"}, starts_a_run);
+      floor_start.push_back(floor.seconds * 1e3);
+      game_start.push_back(game.seconds * 1e3);
+      floor_whole.push_back(floor.whole * 1e3);
+      game_whole.push_back(game.whole * 1e3);
+      floor_mib.push_back(floor.peak_mib);
+      game_mib.push_back(game.peak_mib);
+    }
+    judged("start to first quiz frame", game_start, floor_start, "ms", Goal::Ratio, 1.1);
     // The floor leaves its window to the system; the game closes its own, and saves.
-    row("start, first frame and exit", game.whole * 1e3, "ms", floor.whole * 1e3, kNoGoal, false);
-    row("peak memory", game.peak_mib, "MiB", floor.peak_mib, 1.3, true);
+    judged("start, first frame and exit", game_whole, floor_whole, "ms", Goal::Reading);
+    judged("peak memory", game_mib, floor_mib, "MiB", Goal::Ratio, 1.3);
   }
   if (xvfb > 0) {
     kill(xvfb, SIGTERM);
@@ -642,6 +828,7 @@ int main(int argc, char** argv) {
   term_nothing_row("bytes, loss panel (still), 120x40", loss, &TermIdle::bytes, "B/s");
   std::error_code ignored;
   std::filesystem::remove_all(data_home, ignored);
+  std::filesystem::remove_all(data_root, ignored);
   std::printf("%d goal(s) not met\n", failures);
   return 0;
 }

@@ -26,10 +26,10 @@
 #include <vector>
 
 #include "bench/floor_window.h"
+#include "bench/quiz_texts.h"
 #include "host/core/engine.h"
 #include "host/sdl/frontend.h"
 #include "host/services/offline_ads.h"
-#include "host/widgets/label.h"
 #include "scenes/scenes.h"
 
 extern char** environ;
@@ -74,19 +74,6 @@ struct Starts {
 std::vector<Starts> g_starts;
 std::map<std::string, std::vector<double>> g_frame_ms;  // by benchmark, one a run
 int g_texts = 0;                                        // the quiz screen's, for the floor
-
-// The texts a quiz frame draws: every shown label with something to say.
-int quiz_texts() {
-  host::Engine engine(std::make_unique<host::OfflineAdNetwork>());
-  scenes::register_game_scenes(engine.scenes());
-  engine.load_scene_now(scenes::kQuizScene);
-  engine.step(0);
-  int n = 0;
-  engine.for_each_shown([&n](host::Object& o) {
-    if (auto label = o.get<host::Label>(); label && !label->text().empty()) ++n;
-  });
-  return n;
-}
 
 void cold_start(benchmark::State& state) {
   Starts& run = g_starts.emplace_back();
@@ -228,7 +215,7 @@ int main(int argc, char** argv) {
   // Children inherit these: no display and no sound card are needed.
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  g_texts = quiz_texts();
+  g_texts = bench::quiz_texts();
   benchmark::Initialize(&argc, argv);
   register_all();
   Reporter reporter;
