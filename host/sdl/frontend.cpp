@@ -393,11 +393,15 @@ void Frontend::redraw() {
   const bool in_part = impl.target.window && impl.painter.software() && !impl.stale &&
                        !impl.engine.changed_everywhere() && !areas.empty() && !paused();
   if (in_part) {
-    const SDL_Rect part = impl.painter.clip_to(areas);
-    impl.draw();
+    const std::vector<SDL_Rect> parts = impl.painter.parts_of(areas);
+    for (const SDL_Rect& part : parts) {
+      impl.painter.clip_to(part);
+      impl.draw();
+    }
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderFlush(renderer);
-    SDL_UpdateWindowSurfaceRects(impl.target.window.get(), &part, 1);
+    SDL_UpdateWindowSurfaceRects(impl.target.window.get(), parts.data(),
+                                 static_cast<int>(parts.size()));
   } else {
     impl.draw();
     SDL_RenderPresent(renderer);

@@ -84,32 +84,40 @@ void Painter::begin_frame(const Viewport& viewport) {
   view_ = draw::View::of(static_cast<float>(w), viewport);
 }
 
-SDL_Rect Painter::clip_to(const std::vector<Rect>& areas) {
+std::vector<SDL_Rect> Painter::parts_of(const std::vector<Rect>& areas) const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(&renderer_, &w, &h);
-  float x0 = static_cast<float>(w), y0 = static_cast<float>(h), x1 = 0, y1 = 0;
+  std::vector<SDL_Rect> parts;
   for (const Rect& area : areas) {
     const Rect r = view_.to_window(area);
-    if (!drawable(r)) {
-      x0 = y0 = 0;
-      x1 = static_cast<float>(w);
-      y1 = static_cast<float>(h);
-      break;
-    }
-    x0 = std::min(x0, r.x);
-    y0 = std::min(y0, r.y);
-    x1 = std::max(x1, r.x + r.w);
-    y1 = std::max(y1, r.y + r.h);
+    if (!drawable(r)) return {SDL_Rect{0, 0, w, h}};
+    // Whole pixels and one more each side: edges are drawn antialiased into their neighbours.
+    const int left = std::clamp(static_cast<int>(std::floor(r.x)) - 1, 0, w);
+    const int top = std::clamp(static_cast<int>(std::floor(r.y)) - 1, 0, h);
+    const int right = std::clamp(static_cast<int>(std::ceil(r.x + r.w)) + 1, left, w);
+    const int bottom = std::clamp(static_cast<int>(std::ceil(r.y + r.h)) + 1, top, h);
+    if (right > left && bottom > top) parts.push_back({left, top, right - left, bottom - top});
   }
-  // Whole pixels and one more each side: edges are drawn antialiased into their neighbours.
-  const int left = std::clamp(static_cast<int>(std::floor(x0)) - 1, 0, w);
-  const int top = std::clamp(static_cast<int>(std::floor(y0)) - 1, 0, h);
-  const int right = std::clamp(static_cast<int>(std::ceil(x1)) + 1, left, w);
-  const int bottom = std::clamp(static_cast<int>(std::ceil(y1)) + 1, top, h);
-  const SDL_Rect part{left, top, right - left, bottom - top};
+  // Overlapping parts become their bounds, so that no pixel is drawn twice.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < parts.size() && !merged; ++i) {
+      for (std::size_t j = i + 1; j < parts.size() && !merged; ++j) {
+        SDL_Rect bounds;
+        if (!SDL_HasIntersection(&parts[i], &parts[j])) continue;
+        SDL_UnionRect(&parts[i], &parts[j], &bounds);
+        parts[i] = bounds;
+        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(j));
+        merged = true;
+      }
+    }
+  }
+  return parts;
+}
+
+void Painter::clip_to(const SDL_Rect& part) {
   SDL_RenderSetClipRect(&renderer_, &part);
   clip_ = part;
-  return part;
 }
 
 void Painter::draw_stage() {

@@ -41,9 +41,13 @@ class Painter {
 
   const draw::View& view() const { return view_; }
   bool software() const { return software_; }
-  // Limits the next drawing to the window pixels around these canvas areas (the last frame's
-  // view); returns that rectangle. The renderer's clip is cleared by the caller.
-  SDL_Rect clip_to(const std::vector<Rect>& areas);
+  // The window pixels around these canvas areas (the last frame's view), a rectangle for each
+  // group of overlapping ones: a countdown's bar and its number are two small parts, where one
+  // box around both would take in the jokers between them. The whole window when an area
+  // cannot be drawn apart.
+  std::vector<SDL_Rect> parts_of(const std::vector<Rect>& areas) const;
+  // Limits the next drawing to that part. The renderer's clip is cleared by the caller.
+  void clip_to(const SDL_Rect& part);
   TextCache& text() { return text_; }
 
  private:
