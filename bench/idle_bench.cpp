@@ -282,7 +282,7 @@ bool pulsing(host::Engine& engine) {
 // A game in a child of this program, where no key reaches the binary (off screen), 1280x720 as
 // the binary's default, left as a player leaves it: "question" (the third question, its 45 s
 // countdown running, once the title's pulse after the last answer is over), "panel" (audience
-// joker open), "loss" (the panel after the countdown ran out), each once its sound has ended.
+// joker open), "loss" (the panel after a wrong answer), each once its sound has ended.
 // Then says "ready" and plays on as the game does. "frames": CPU per whole frame instead.
 int child(const std::string& mode) {
   host::Engine engine(std::make_unique<host::OfflineAdNetwork>());
@@ -308,7 +308,13 @@ int child(const std::string& mode) {
     while (pulsing(engine)) frontend.run(0, {}, 0.2);
   }
   if (mode == "loss") {
-    while (!game.kayipettin_pnl->active_self()) frontend.run(0, {}, 0.5);
+    for (const auto& b : game.cevap_buttonlari) {
+      if (!game::is_right(game, b->object())) {
+        engine.tap(b);
+        break;
+      }
+    }
+    while (!game.kayipettin_pnl->active_self()) frontend.run(0, {}, 0.2);
   }
   if (mode == "frames") {
     // CPU per frame: a step and a full drawing, for the question, then with the panel open.
@@ -695,8 +701,8 @@ int main(int argc, char** argv) {
   const Answers answers = answers_of(7);
   std::printf(
       "idle_bench%s: %.0f s windows, worst of %d runs, medians of %d starts a run, dummy "
-      "audio\n",
-      quick ? " --short" : "", seconds, rounds, starts_a_run);
+      "audio; in X question 3 is %.1f s of answers away\n",
+      quick ? " --short" : "", seconds, rounds, starts_a_run, 2 * (answers.settle + 0.5));
   std::printf("  %-44s %15s %14s %8s %10s\n", "figure", "measured", "floor", "ratio", "goal");
   for (const auto& d : displays) {
     with_env(d);
