@@ -11,9 +11,9 @@
 //   and the panels, against an ncursesw program drawing the same countdown at 30 Hz
 //   (terminal_floor)
 // on the off-screen video driver and, when Xvfb is installed, in a real X window. Off screen no
-// key reaches the binary: there question 3 and the panels are a game in a child of this
-// program. It always exits 0 when it could measure: timings are for people to read, not for CI
-// to fail on.
+// key reaches the binary: without X, question 3 and the panels are a game in a child of this
+// program there. It always exits 0 when it could measure: timings are for people to read, not for
+// CI to fail on.
 //
 //   idle_bench            10 s windows, 5 runs, 9 starts a run
 //   idle_bench --short    2 s windows, 3 runs, 5 starts a run (CI); idle figures over 2 s are
@@ -314,7 +314,7 @@ int child(const std::string& mode) {
         break;
       }
     }
-    while (!game.kayipettin_pnl->active_self()) frontend.run(0, {}, 0.2);
+    while (!game.kayipettin_pnl->active_self() || pulsing(engine)) frontend.run(0, {}, 0.2);
   }
   if (mode == "frames") {
     // CPU per frame: a step and a full drawing, for the question, then with the panel open.
@@ -542,9 +542,9 @@ TermPair term_runs(int runs, int cols, int rows, const std::string& keys, const 
 
 int failures = 0;
 
-// How a figure is judged on each run: for reading only, as a ratio to its floor, as an excess
-// over its floor, or on its own.
-enum class Goal { Reading, Ratio, Above, AtMost };
+// How a figure is judged on each run: for reading only, as a ratio to its floor, or on its own
+// where the floor is nothing at all (its floor, if any, shown beside it).
+enum class Goal { Reading, Ratio, AtMost };
 
 // One figure over the runs: the worst run's figure, its floor and what is judged, the goal and
 // PASS or FAIL, and the spread of what is judged (for a floor: of the figure) over the runs.
@@ -555,8 +555,8 @@ void judged(const std::string& what, const std::vector<double>& game,
     switch (kind) {
       case Goal::Ratio:
         return floor[i] > 0 ? game[i] / floor[i] : 1e18;
-      case Goal::Above:
-        return game[i] - floor[i];
+      case Goal::AtMost:
+        return game[i];
       default:
         return has_floor && floor[i] > 0 ? game[i] / floor[i] : game[i];
     }
@@ -584,7 +584,7 @@ void judged(const std::string& what, const std::vector<double>& game,
   char floor_text[32] = "-", ratio_text[32] = "-", goal_text[32] = "-", spread[64];
   if (has_floor) {
     std::snprintf(floor_text, sizeof floor_text, "%.3f %s", floor[worst], unit.c_str());
-    if (floor[worst] > 0) {
+    if (floor[worst] > 0 && kind != Goal::AtMost) {
       std::snprintf(ratio_text, sizeof ratio_text, "%.2fx", game[worst] / floor[worst]);
     }
   }
@@ -603,7 +603,6 @@ void judged(const std::string& what, const std::vector<double>& game,
     if (!pass) ++failures;
     verdict = pass ? "PASS" : "FAIL";
     if (kind == Goal::Ratio) std::snprintf(goal_text, sizeof goal_text, "<= %.2fx", goal);
-    if (kind == Goal::Above) std::snprintf(goal_text, sizeof goal_text, "<= +%.2f", goal);
     if (kind == Goal::AtMost) std::snprintf(goal_text, sizeof goal_text, "<= %.2f", goal);
   }
   std::printf("  %-44s %9.3f %-5s %14s %8s %10s  %4s  %s\n", what.c_str(), game[worst],
@@ -707,8 +706,12 @@ int main(int argc, char** argv) {
   for (const auto& d : displays) {
     with_env(d);
     const bool keys = d.name == "Xvfb";  // keys reach the binary in X only
-    std::printf("%s\n", keys ? "Xvfb (the binary throughout)"
-                             : "offscreen (question 3 and the panels: a game in a child)");
+    // Off screen, question 3 and the panels are a game in a child, and only where there is no X
+    // to measure the binary in.
+    const bool in_child = !keys && xvfb < 0;
+    std::printf("%s\n", keys       ? "Xvfb (the binary throughout)"
+                        : in_child ? "offscreen (question 3 and the panels: a game in a child)"
+                                   : "offscreen (question 3 and the panels: in X below)");
     struct Figures {
       std::vector<double> cpu, wakeups, sound;
       void add(const Idle& i) {
@@ -737,7 +740,7 @@ int main(int argc, char** argv) {
                                 typing(std::string(1, answers.wrong), answers.settle + 1.0));
         if (!std::filesystem::exists(g.records)) loss_idle = {};  // no game ended
         loss.add(loss_idle);
-      } else {
+      } else if (in_child) {
         third.add(sample(spawn({self, "--child", "question"}, true), seconds, "ready", 0.5));
         panel.add(sample(spawn({self, "--child", "panel"}, true), seconds, "ready", 0.5));
         loss.add(sample(spawn({self, "--child", "loss"}, true), seconds, "ready", 0.5));
@@ -746,14 +749,21 @@ int main(int argc, char** argv) {
     judged("idle CPU, waiting-loop floor", waiting.cpu, {}, "%", Goal::Reading);
     judged("idle CPU, 60 Hz text floor", redraw.cpu, {}, "%", Goal::Reading);
     judged("idle CPU, question 1 (15 s countdown)", first.cpu, redraw.cpu, "%", Goal::Ratio, 0.3);
-    judged("idle CPU, question 3 (45 s countdown)", third.cpu, redraw.cpu, "%", Goal::Ratio, 0.3);
-    judged("idle CPU, audience panel", panel.cpu, waiting.cpu, "%", Goal::Above, 0.5);
-    judged("idle CPU, loss panel", loss.cpu, waiting.cpu, "%", Goal::Above, 0.5);
+    const bool rest = keys || in_child;
+    if (rest) {
+      judged("idle CPU, question 3 (45 s countdown)", third.cpu, redraw.cpu, "%", Goal::Ratio, 0.3);
+      // Waiting needs nothing at all (X's floor); off screen SDL's wait polls every millisecond,
+      // so the floor there is shown, and the allowance is over nothing.
+      judged("idle CPU, audience panel", panel.cpu, waiting.cpu, "%", Goal::AtMost, 0.5);
+      judged("idle CPU, loss panel", loss.cpu, waiting.cpu, "%", Goal::AtMost, 0.5);
+    }
     judged("wake-ups, waiting-loop floor", waiting.wakeups, {}, "/s", Goal::Reading);
     judged("wake-ups, question 1", first.wakeups, waiting.wakeups, "/s", Goal::Reading);
-    judged("wake-ups, question 3", third.wakeups, waiting.wakeups, "/s", Goal::Reading);
-    judged("wake-ups, audience panel", panel.wakeups, waiting.wakeups, "/s", Goal::Above, 2);
-    judged("wake-ups, loss panel", loss.wakeups, waiting.wakeups, "/s", Goal::Above, 2);
+    if (rest) {
+      judged("wake-ups, question 3", third.wakeups, waiting.wakeups, "/s", Goal::Reading);
+      judged("wake-ups, audience panel", panel.wakeups, waiting.wakeups, "/s", Goal::AtMost, 2);
+      judged("wake-ups, loss panel", loss.wakeups, waiting.wakeups, "/s", Goal::AtMost, 2);
+    }
     // Nothing sounds on question 1 once its opening beats are over: the device rests.
     judged("sound device's wake-ups, question 1", first.sound, {}, "/s", Goal::AtMost, 1);
 
