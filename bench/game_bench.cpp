@@ -1,20 +1,23 @@
 // game_bench: what the quiz scene costs in the headless engine, against a floor scene loaded
 // and stepped by the same engine path: as many objects as the quiz scene builds, as many of
 // them with a label and with an image, and the question bank's component, nothing of the game.
-//   BM_QuizSceneLoad   a load of the quiz scene, the question bank built with it
-//   BM_FloorSceneLoad  a load of the floor scene; goal: the quiz's load at most 2 times this
-//   BM_QuizFrame       one frame of the quiz scene during play
-//   BM_FloorFrame      one frame of the floor scene; goal: the quiz's frame at most 2 times this
+//   BM_SceneLoad       a load of the floor scene, then of the quiz scene (the bank built with
+//                      it), in turn each iteration; goal: the quiz's at most 2 times the floor's
+//   BM_Frame           200 frames of the floor, then of the quiz scene in play, in turn; goal:
+//                      the quiz's at most 2 times the floor's
 //   BM_QuestionSetUp   yonetici2::soru_ekle for a level, jokers prepared; levels 1 and 2 have
 //                      fixed phone messages, later ones upper-case the candidates
-// The pairs with a goal run 5 times, floor and game in turn; the summary judges the worst run's
-// ratio and prints the spread over the runs.
+// Each pair runs 5 times; a run's time is the quiz's (its floor_us and ratio beside it), and the
+// summary judges the worst run's ratio and prints the spread over the runs. CPU time of this
+// thread throughout.
 // Run: build/default/bench/game_bench
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -79,36 +82,85 @@ yonetici2& controller(host::Engine& engine) {
   return *engine.find(game::kManagerObject)->get<yonetici2>();
 }
 
-void scene_load(benchmark::State& state, const char* path) {
-  auto engine = engine_with(path);
-  for (auto _ : state) engine->load_scene_now(path);
+double thread_cpu() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-void BM_QuizSceneLoad(benchmark::State& state) {
-  scene_load(state, scenes::kQuizScene);
-}
+// One run's CPU seconds of the game's work and of the floor's, by benchmark (BM_SceneLoad...).
+struct Pair {
+  double game = 0, floor = 0;
+};
+std::map<std::string, std::vector<Pair>> g_runs;
 
-void BM_FloorSceneLoad(benchmark::State& state) {
-  scene_load(state, kFloorScene);
-  Counts c;
-  auto engine = engine_with(kFloorScene);
-  for (const auto& root : engine->scene()->roots()) count_in(*root, c);
-  state.SetLabel(std::to_string(c.objects) + " objects, " + std::to_string(c.labels) + " labels, " +
-                 std::to_string(c.images) + " images");
-}
-
-void BM_QuizFrame(benchmark::State& state) {
-  auto engine = engine_with(scenes::kQuizScene);
-  yonetici2& game = controller(*engine);
+// Each iteration does the floor's work, then the game's, each timed on this thread's CPU clock,
+// so that the machine's moments fall on both alike; the iteration's time is the game's.
+void paired(benchmark::State& state, const std::function<void()>& floor,
+            const std::function<void()>& game) {
+  Pair sum;
   for (auto _ : state) {
-    game.time_left = game.max_time;  // keeps the countdown running: a frame of play, not of a loss
-    engine->step(kFrame);
+    const double t0 = thread_cpu();
+    floor();
+    const double t1 = thread_cpu();
+    game();
+    const double t2 = thread_cpu();
+    sum.floor += t1 - t0;
+    sum.game += t2 - t1;
+    state.SetIterationTime(t2 - t1);
   }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["floor_us"] = sum.floor / n * 1e6;
+  state.counters["ratio"] = sum.game / sum.floor;
 }
 
-void BM_FloorFrame(benchmark::State& state) {
-  auto engine = engine_with(kFloorScene);
-  for (auto _ : state) engine->step(kFrame);
+// Keeps each reported run (the library also runs a benchmark to find its iteration count).
+class Reporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const auto& run : runs) {
+      const std::string& name = run.run_name.function_name;
+      const auto floor = run.counters.find("floor_us");
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred && floor != run.counters.end()) {
+        const double game_us = run.GetAdjustedRealTime();  // the manual time: the game's
+        g_runs[name.substr(0, name.find('/'))].push_back({game_us * 1e-6, floor->second * 1e-6});
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
+void BM_SceneLoad(benchmark::State& state) {
+  auto quiz = engine_with(scenes::kQuizScene);
+  auto floor = engine_with(kFloorScene);
+  paired(
+      state, [&] { floor->load_scene_now(kFloorScene); },
+      [&] { quiz->load_scene_now(scenes::kQuizScene); });
+  Counts c;
+  for (const auto& root : floor->scene()->roots()) count_in(*root, c);
+  state.SetLabel("floor: " + std::to_string(c.objects) + " objects, " + std::to_string(c.labels) +
+                 " labels, " + std::to_string(c.images) + " images");
+}
+
+// A batch of frames a timing, so that the clock's own cost stays out of them.
+constexpr int kBatch = 200;
+
+void BM_Frame(benchmark::State& state) {
+  auto quiz = engine_with(scenes::kQuizScene);
+  auto floor = engine_with(kFloorScene);
+  yonetici2& game = controller(*quiz);
+  paired(
+      state,
+      [&] {
+        for (int i = 0; i < kBatch; ++i) floor->step(kFrame);
+      },
+      [&] {
+        for (int i = 0; i < kBatch; ++i) {
+          game.time_left = game.max_time;  // the countdown runs on: a frame of play, not a loss
+          quiz->step(kFrame);
+        }
+      });
+  state.SetLabel(std::to_string(kBatch) + " frames an iteration");
 }
 
 void BM_QuestionSetUp(benchmark::State& state) {
@@ -121,61 +173,37 @@ BENCHMARK(BM_QuestionSetUp)->Arg(1)->Arg(3)->Arg(12);
 
 constexpr int kRuns = 5;
 
-// Floor and game in turn, run after run, so that a slow moment of a shared machine falls on a
-// pair; named NAME/run:N.
 void register_runs() {
-  for (int run = 1; run <= kRuns; ++run) {
-    const std::string suffix = "/run:" + std::to_string(run);
-    for (const auto& [name, function] :
-         {std::pair{"BM_FloorSceneLoad", &BM_FloorSceneLoad},
-          std::pair{"BM_QuizSceneLoad", &BM_QuizSceneLoad},
-          std::pair{"BM_FloorFrame", &BM_FloorFrame}, std::pair{"BM_QuizFrame", &BM_QuizFrame}}) {
-      benchmark::RegisterBenchmark((name + suffix).c_str(), function);
+  for (const auto& [name, function] :
+       {std::pair{"BM_SceneLoad", &BM_SceneLoad}, std::pair{"BM_Frame", &BM_Frame}}) {
+    for (int run = 1; run <= kRuns; ++run) {
+      benchmark::RegisterBenchmark((std::string(name) + "/run:" + std::to_string(run)).c_str(),
+                                   function)
+          ->UseManualTime()
+          ->Unit(benchmark::kMicrosecond);
     }
   }
 }
 
-// Each run's CPU time, by benchmark, for the summary.
-std::map<std::string, std::vector<double>> g_times;
-
-class Reporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred) {
-        const std::string& name = run.run_name.function_name;
-        g_times[name.substr(0, name.find('/'))].push_back(run.GetAdjustedCPUTime());
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 int failures = 0;
 
-// The worst of the runs' ratios (run i of the game against run i of the floor) and their spread.
-void judge(const char* what, const std::string& game_name, const std::string& floor_name,
-           double goal) {
-  const auto& game = g_times[game_name];
-  const auto& floor = g_times[floor_name];
-  const std::size_t n = std::min(game.size(), floor.size());
-  if (n == 0) {
+// The worst run's ratio of the game's time to the floor's, and the spread over the runs; times
+// for one of `per` (frames a batch).
+void judge(const char* what, const std::string& name, double per, double goal) {
+  const auto& runs = g_runs[name];
+  if (runs.empty()) {
     ++failures;
     std::printf("  %-12s not measured  FAIL\n", what);
     return;
   }
-  std::size_t worst = 0;
-  double least = 1e18;
-  for (std::size_t i = 0; i < n; ++i) {
-    least = std::min(least, game[i] / floor[i]);
-    if (game[i] / floor[i] > game[worst] / floor[worst]) worst = i;
-  }
-  const double ratio = game[worst] / floor[worst];
-  const bool pass = ratio <= goal;
+  auto ratio = [](const Pair& p) { return p.game / p.floor; };
+  const auto [low, high] = std::minmax_element(
+      runs.begin(), runs.end(), [&](const Pair& a, const Pair& b) { return ratio(a) < ratio(b); });
+  const bool pass = ratio(*high) <= goal;
   if (!pass) ++failures;
   std::printf("  %-12s %9.3f us vs %9.3f us  %.2fx (goal <= %.2fx)  %s  (%zu runs: %.2fx-%.2fx)\n",
-              what, game[worst] * 1e-3, floor[worst] * 1e-3, ratio, goal, pass ? "PASS" : "FAIL", n,
-              least, ratio);
+              what, high->game * 1e6 / per, high->floor * 1e6 / per, ratio(*high), goal,
+              pass ? "PASS" : "FAIL", runs.size(), ratio(*low), ratio(*high));
 }
 
 }  // namespace
@@ -187,8 +215,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   std::printf("\nsummary (worst run judged)\n");
-  judge("scene load", "BM_QuizSceneLoad", "BM_FloorSceneLoad", 2.0);
-  judge("frame", "BM_QuizFrame", "BM_FloorFrame", 2.0);
+  judge("scene load", "BM_SceneLoad", 1.0, 2.0);
+  judge("frame", "BM_Frame", kBatch, 2.0);
   std::printf("%d goal(s) not met\n", failures);
   return 0;
 }

@@ -2,11 +2,12 @@
 // (bench/floor_window.h: the renderer the game picks here, as many lines of SDL_ttf text as the
 // quiz screen shows), on the video driver in SDL_VIDEODRIVER (off-screen when unset):
 //   ColdStart    spawn to exit, floor and game in turn: the floor drawing its text once, yarisma
-//                showing its first quiz frame (--frames 1); goal: at most 1.2 times
+//                showing its first quiz frame (--frames 1); a run's ratio is the median of its
+//                pairs'; goal: at most 1.2 times
 //   peak memory  ru_maxrss of the same two children; goal: at most 1.3 times
-//   QuizFrame    process CPU time of a whole quiz frame: step, draw everything, present
-//   FloorFrame   the floor's whole picture: clear, copy its texts, present; goal: the quiz frame
-//                at most 2 times this
+//   Frame        process CPU time of the floor's whole picture (clear, copy its texts, present)
+//                and of a whole quiz frame (step, draw everything, present), in turn each
+//                iteration; goal: the quiz frame at most 2 times the floor's
 // Each runs 5 times, floor and game in turn; the summary after the table judges the worst run's
 // ratio and prints the spread over the runs.
 
@@ -15,6 +16,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -92,40 +94,47 @@ void cold_start(benchmark::State& state) {
     run.floor_kb = std::max(run.floor_kb, f.max_rss_kb);
     run.game_kb = std::max(run.game_kb, g.max_rss_kb);
   }
-  state.counters["floor_ms"] = median(run.floor) * 1e3;
+  state.counters["floor_start_ms"] = median(run.floor) * 1e3;
   state.counters["peak_rss_MiB"] = static_cast<double>(run.game_kb) / 1024;
 }
 
-void quiz_frame(benchmark::State& state) {
+double process_cpu() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Each iteration draws the floor's whole picture, then a whole quiz frame (a step, everything
+// drawn, presented), each timed on the process's CPU clock, so that the machine's moments fall
+// on both alike; the iteration's time is the quiz frame's.
+void frame(benchmark::State& state) {
   host::Engine engine(std::make_unique<host::OfflineAdNetwork>());
   scenes::register_game_scenes(engine.scenes());
   host::sdl::Frontend frontend(engine, {1280, 720, false, false}, host::sdl::platform_fonts);
   engine.load_scene_now(scenes::kQuizScene);
+  bench::FloorWindow floor(1280, 720, g_texts);
   long frames = 0;
+  double floor_seconds = 0;
   for (auto _ : state) {
     // A fresh game before the first countdown runs out, so every frame is a question frame.
-    if (++frames % 600 == 0) {
-      state.PauseTiming();
-      engine.load_scene_now(scenes::kQuizScene);
-      state.ResumeTiming();
-    }
-    frontend.pump_events();
-    engine.step(1.0f / 60);
-    engine.mark_changed();  // the whole picture, as the floor draws its own
-    frontend.redraw();
-  }
-  state.SetLabel(frontend.renderer_name());
-}
-
-void floor_frame(benchmark::State& state) {
-  bench::FloorWindow floor(1280, 720, g_texts);
-  for (auto _ : state) {
+    if (++frames % 600 == 0) engine.load_scene_now(scenes::kQuizScene);
+    const double t0 = process_cpu();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
     }
     floor.draw();
+    const double t1 = process_cpu();
+    frontend.pump_events();
+    engine.step(1.0f / 60);
+    engine.mark_changed();  // the whole picture, as the floor draws its own
+    frontend.redraw();
+    const double t2 = process_cpu();
+    floor_seconds += t1 - t0;
+    state.SetIterationTime(t2 - t1);
   }
-  state.SetLabel(floor.renderer_name() + std::string(", ") + std::to_string(g_texts) + " texts");
+  state.counters["floor_ms"] = floor_seconds / static_cast<double>(state.iterations()) * 1e3;
+  state.SetLabel(frontend.renderer_name() + ", floor " + floor.renderer_name() + " with " +
+                 std::to_string(g_texts) + " texts");
 }
 
 constexpr int kRuns = 5;
@@ -141,12 +150,8 @@ void register_all() {
         ->Unit(benchmark::kMillisecond);
   }
   for (int run = 1; run <= kRuns; ++run) {
-    const std::string suffix = "/run:" + std::to_string(run);
-    benchmark::RegisterBenchmark(("FloorFrame" + suffix).c_str(), floor_frame)
-        ->MeasureProcessCPUTime()
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("QuizFrame" + suffix).c_str(), quiz_frame)
-        ->MeasureProcessCPUTime()
+    benchmark::RegisterBenchmark(("Frame/run:" + std::to_string(run)).c_str(), frame)
+        ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
   }
 }
@@ -156,9 +161,10 @@ class Reporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred) {
-        const std::string& name = run.run_name.function_name;
-        g_frame_ms[name.substr(0, name.find('/'))].push_back(run.GetAdjustedCPUTime());
+      const auto floor = run.counters.find("floor_ms");
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred && floor != run.counters.end()) {
+        g_frame_ms["QuizFrame"].push_back(run.GetAdjustedRealTime());  // the manual time
+        g_frame_ms["FloorFrame"].push_back(floor->second);
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -167,22 +173,24 @@ class Reporter : public benchmark::ConsoleReporter {
 
 int failures = 0;
 
-// The worst of the runs' ratios against the goal, with their spread.
+// The worst of the runs' ratios against the goal, with their spread. A run's ratio is its
+// game figure over its floor's, or `ratios`' where given.
 void judge(const char* what, const std::vector<double>& game, const std::vector<double>& floor,
-           const char* unit, double goal) {
+           const char* unit, double goal, std::vector<double> ratios = {}) {
   const std::size_t n = std::min(game.size(), floor.size());
   if (n == 0) {
     ++failures;
     std::printf("  %-22s not measured  FAIL\n", what);
     return;
   }
+  for (std::size_t i = ratios.size(); i < n; ++i) ratios.push_back(game[i] / floor[i]);
   std::size_t worst = 0;
   double least = 1e18;
   for (std::size_t i = 0; i < n; ++i) {
-    least = std::min(least, game[i] / floor[i]);
-    if (game[i] / floor[i] > game[worst] / floor[worst]) worst = i;
+    least = std::min(least, ratios[i]);
+    if (ratios[i] > ratios[worst]) worst = i;
   }
-  const double ratio = game[worst] / floor[worst];
+  const double ratio = ratios[worst];
   const bool pass = ratio <= goal;
   if (!pass) ++failures;
   std::printf(
@@ -195,15 +203,19 @@ void summary() {
   const char* video = std::getenv("SDL_VIDEODRIVER");
   std::printf("\nsummary (%s video driver, dummy audio; floor: %d texts; worst run judged)\n",
               video != nullptr ? video : "default", g_texts);
-  std::vector<double> game_ms, floor_ms, game_mib, floor_mib;
+  std::vector<double> game_ms, floor_ms, start_ratios, game_mib, floor_mib;
   for (const auto& run : g_starts) {
     if (run.game.empty() || run.game.size() != run.floor.size()) continue;
     game_ms.push_back(median(run.game) * 1e3);
     floor_ms.push_back(median(run.floor) * 1e3);
+    // Each start beside the floor's just before it: the machine's moment falls on both.
+    std::vector<double> pairs;
+    for (std::size_t i = 0; i < run.game.size(); ++i) pairs.push_back(run.game[i] / run.floor[i]);
+    start_ratios.push_back(median(pairs));
     game_mib.push_back(static_cast<double>(run.game_kb) / 1024);
     floor_mib.push_back(static_cast<double>(run.floor_kb) / 1024);
   }
-  judge("cold start (median)", game_ms, floor_ms, "ms", 1.2);
+  judge("cold start (median)", game_ms, floor_ms, "ms", 1.2, start_ratios);
   judge("peak memory", game_mib, floor_mib, "MiB", 1.3);
   judge("CPU per whole frame", g_frame_ms["QuizFrame"], g_frame_ms["FloorFrame"], "ms", 2.0);
   std::printf("%d goal(s) not met\n", failures);
