@@ -146,9 +146,16 @@ void Engine::step_after(float real_seconds, float planned_seconds) {
 }
 
 bool Engine::picture_changed() {
-  if (ads_->visible_banner().get() != drawn_banner_ ||
-      ads_->shown_interstitial().get() != drawn_interstitial_) {
+  const auto banner = ads_->visible_banner();
+  if (ads_->shown_interstitial().get() != drawn_interstitial_) {
     mark_changed();
+  } else if (banner.get() != drawn_banner_) {
+    if (!banner_place_) {
+      mark_changed();
+    } else {
+      if (drawn_banner_) mark_changed(banner_place_(drawn_banner_size_));
+      if (banner) mark_changed(banner_place_(banner->size()));
+    }
   }
   return changed_;
 }
@@ -156,7 +163,9 @@ bool Engine::picture_changed() {
 void Engine::picture_drawn() {
   changed_ = whole_ = false;
   areas_.clear();
-  drawn_banner_ = ads_->visible_banner().get();
+  const auto banner = ads_->visible_banner();
+  drawn_banner_ = banner.get();
+  if (banner) drawn_banner_size_ = banner->size();
   drawn_interstitial_ = ads_->shown_interstitial().get();
 }
 

@@ -26,6 +26,7 @@
 // line names it and where it happened, and the frame goes on. Writes made before it stay.
 // Running out of memory is the exception: std::bad_alloc ends the run through the caller.
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <new>
@@ -147,6 +148,9 @@ class Engine {
   const std::vector<Rect>& changed_areas() const { return areas_; }
   bool changed_everywhere() const { return whole_; }
   void picture_drawn();
+  // Where a banner of a size sits on the canvas, for a front-end that draws by parts: a banner
+  // that comes, goes or changes then marks only its place. Unset, it marks the whole picture.
+  void set_banner_place(std::function<Rect(AdSize)> place) { banner_place_ = std::move(place); }
   // Device pixels per canvas unit, set by the front-end: lets presentation ask for a frame when
   // a move becomes visible rather than every frame.
   float pixels_per_unit() const { return pixels_per_unit_; }
@@ -214,6 +218,8 @@ class Engine {
   bool whole_ = true;
   const void* drawn_banner_ = nullptr;  // the adverts of the last picture: not the scene's tree
   const void* drawn_interstitial_ = nullptr;
+  AdSize drawn_banner_size_;
+  std::function<Rect(AdSize)> banner_place_;
   std::vector<Rect> areas_;   // a few; past that, the whole picture
   float requested_ = kNever;  // by components during the last step
   float pixels_per_unit_ = 1;

@@ -113,8 +113,12 @@ Frontend::Frontend(Engine& engine, Reader reader, std::shared_ptr<const SoundBan
   engine_.log().set_sink([](const LogLine& line) {
     js_log(line.level == LogLevel::Error ? 1 : 0, line.text.c_str());
   });
-  // An advert that arrives while the page sleeps between frames is shown at once.
+  // An advert that arrives while the page sleeps between frames is shown at once, and a banner
+  // repaints only its own place.
   engine_.ads().set_on_change([] { js_wake(); });
+  engine_.set_banner_place([&engine = engine_](AdSize size) {
+    return banner_rect(size, engine.viewport());
+  });
   // The first scene is then laid out once, for this screen, not again when the page resizes.
   if (float size[3]; js_first_size(size) != 0) resize(size[0], size[1], size[2]);
 }

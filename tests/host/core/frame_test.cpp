@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "host/core/routine.h"
 #include "host/widgets/animator.h"
@@ -130,6 +131,44 @@ TEST(FrameMarks, APulseMarksWhereTheWidgetWasAndIs) {
   d.engine().picture_drawn();
   bar.rect().set_offset({0, 5});
   EXPECT_FALSE(d.engine().picture_changed()) << "hidden";
+}
+
+// A banner that comes, changes or goes marks its place where the front-end says it sits, the old
+// one's and the new one's; with no place given, the whole picture.
+TEST(FrameMarks, ABannerMarksItsOwnPlace) {
+  const host::Rect top{480, 0, 320, 50}, wide{320, 0, 640, 60};
+  auto place = [](host::AdSize s) {
+    return host::Rect{(1280 - static_cast<float>(s.width)) / 2, 0, static_cast<float>(s.width),
+                      static_cast<float>(s.height)};
+  };
+  support::TestDriver d(register_scene);
+  d.step();
+  auto& ads = d.ads();
+  auto& engine = d.engine();
+  engine.picture_drawn();
+  auto banner = ads.make_banner("unit", host::AdSize::banner(), host::AdPosition::Top);
+  ads.load(*banner, ads.build_request());
+  ads.arrive_all();
+  ASSERT_EQ(ads.visible_banner(), banner);
+  EXPECT_TRUE(engine.picture_changed());
+  EXPECT_TRUE(engine.changed_everywhere()) << "no place given";
+
+  engine.picture_drawn();
+  engine.set_banner_place(place);
+  auto other = ads.make_banner("unit", {640, 60}, host::AdPosition::Top);
+  ads.load(*other, ads.build_request());
+  ads.arrive_all();
+  ASSERT_EQ(ads.visible_banner(), other);
+  EXPECT_TRUE(engine.picture_changed());
+  EXPECT_FALSE(engine.changed_everywhere());
+  EXPECT_EQ(engine.changed_areas(), (std::vector<host::Rect>{top, wide})) << "old and new";
+  engine.picture_drawn();
+  EXPECT_FALSE(engine.picture_changed()) << "the same banner again";
+
+  banner->set_loaded(false);
+  other->set_loaded(false);
+  EXPECT_TRUE(engine.picture_changed());
+  EXPECT_EQ(engine.changed_areas(), (std::vector<host::Rect>{wide})) << "gone";
 }
 
 TEST_F(FrameTest, ASceneLoadIsAChange) {
