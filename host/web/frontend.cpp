@@ -161,11 +161,16 @@ double Frontend::frame(double now_ms) {
   if (engine_.quit_requested()) return -1;
   planned_ = paused() ? Engine::kNever : engine_.next_frame_in();
   // The first picture goes out before its screen-reader copy, which the next frame brings. Later
-  // copies wait for a frame that comes anyway, never one of their own.
+  // copies wait for a frame that comes anyway, never one of their own, and not for a frame that
+  // wants the next at once (a frame made longer there delays the next past its display frame)
+  // unless they are overdue by as long again.
   const bool first = std::exchange(first_picture_, false);
   if (mirror_due_ && !first) {
     const double read_in = (read_ms_ + kReadEveryMs - now_ms) / 1000;
-    if (read_now_ || read_in <= 0 || planned_ >= read_in) {
+    const bool hurried = planned_ <= kFirstFrame / 1000;
+    const bool due = read_in <= 0 ? !hurried || read_in <= -kReadEveryMs / 1000
+                                  : planned_ >= read_in;
+    if (read_now_ || due) {
       update_mirror();
       update_reading();
       mirror_due_ = read_now_ = false;
