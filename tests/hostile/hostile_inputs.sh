@@ -20,6 +20,8 @@ game=$1
 case $game in /*) ;; *) game=$(pwd)/$game ;; esac
 
 work=$(mktemp -d)
+# The tester's own records stay out of it: every run starts with none, as a first game.
+export XDG_DATA_HOME="$work/data-home"
 t() { tmux -f /dev/null -S "$work/tmux.sock" "$@"; }
 beside=$(dirname "$game")/hostile_inputs_$$.ttf
 cleanup() {

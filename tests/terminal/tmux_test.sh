@@ -20,6 +20,8 @@ if [ $# -lt 1 ]; then
 fi
 
 work=$(mktemp -d)
+# The tester's own records stay out of it: every run starts with none, as a first game.
+export XDG_DATA_HOME="$work/data-home"
 # A server of our own: the tester's tmux sessions are not touched.
 t() { tmux -f /dev/null -S "$work/tmux.sock" "$@"; }
 trap 't kill-server >/dev/null 2>&1; rm -rf "$work"' EXIT
