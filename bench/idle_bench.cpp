@@ -207,6 +207,7 @@ struct Start {
   double seconds = -1;  // median, to the first picture
   double whole = -1;    // median, to the end of the run: the first picture and the way out
   double peak_mib = -1;
+  double ratio = -1;  // the game's: the median of each start over the floor's just before it
 };
 
 // One start timed to its "shown" line, the moment its first picture is on screen (the game
@@ -254,6 +255,12 @@ std::pair<Start, Start> starts(const std::vector<std::string>& floor_argv,
       return v[v.size() / 2];
     };
     result[k] = {median(shown[k]), median(ended[k]), static_cast<double>(peak[k]) / 1024};
+  }
+  if (ok[0] && ok[1]) {
+    std::vector<double> pairs;
+    for (std::size_t i = 0; i < shown[1].size(); ++i) pairs.push_back(shown[1][i] / shown[0][i]);
+    std::sort(pairs.begin(), pairs.end());
+    result[1].ratio = pairs[pairs.size() / 2];
   }
   return {result[0], result[1]};
 }
@@ -549,11 +556,13 @@ enum class Goal { Reading, Ratio, AtMost };
 // One figure over the runs: the worst run's figure, its floor and what is judged, the goal and
 // PASS or FAIL, and the spread of what is judged (for a floor: of the figure) over the runs.
 void judged(const std::string& what, const std::vector<double>& game,
-            const std::vector<double>& floor, const std::string& unit, Goal kind, double goal = 0) {
+            const std::vector<double>& floor, const std::string& unit, Goal kind, double goal = 0,
+            const std::vector<double>& ratios = {}) {
   const bool has_floor = !floor.empty();
   auto value = [&](std::size_t i) {
     switch (kind) {
       case Goal::Ratio:
+        if (i < ratios.size()) return ratios[i];
         return floor[i] > 0 ? game[i] / floor[i] : 1e18;
       case Goal::AtMost:
         return game[i];
@@ -585,7 +594,8 @@ void judged(const std::string& what, const std::vector<double>& game,
   if (has_floor) {
     std::snprintf(floor_text, sizeof floor_text, "%.3f %s", floor[worst], unit.c_str());
     if (floor[worst] > 0 && kind != Goal::AtMost) {
-      std::snprintf(ratio_text, sizeof ratio_text, "%.2fx", game[worst] / floor[worst]);
+      std::snprintf(ratio_text, sizeof ratio_text, "%.2fx",
+                    worst < ratios.size() ? ratios[worst] : game[worst] / floor[worst]);
     }
   }
   const bool ratio = kind == Goal::Ratio ||
@@ -789,7 +799,8 @@ int main(int argc, char** argv) {
     judged("CPU per frame, question", question_ms, floor_ms, "ms", Goal::Ratio, 2.0);
     judged("CPU per frame, audience panel", panel_ms, floor_ms, "ms", Goal::Ratio, 2.0);
 
-    std::vector<double> floor_start, game_start, floor_whole, game_whole, floor_mib, game_mib;
+    std::vector<double> floor_start, game_start, floor_whole, game_whole, floor_mib, game_mib,
+        start_ratios;
     for (int round = 0; round < rounds; ++round) {
       const auto [floor, game] =
           starts({FLOORS_EXE, "start"}, {YARISMA_EXE, "--frames", "1"}, starts_a_run);
@@ -799,8 +810,11 @@ int main(int argc, char** argv) {
       game_whole.push_back(game.whole * 1e3);
       floor_mib.push_back(floor.peak_mib);
       game_mib.push_back(game.peak_mib);
+      start_ratios.push_back(game.ratio);
     }
-    judged("start to first quiz frame", game_start, floor_start, "ms", Goal::Ratio, 1.1);
+    // A run's ratio is the median of its pairs', each start beside the floor's just before it.
+    judged("start to first quiz frame", game_start, floor_start, "ms", Goal::Ratio, 1.1,
+           start_ratios);
     // The floor leaves its window to the system; the game closes its own, and saves.
     judged("start, first frame and exit", game_whole, floor_whole, "ms", Goal::Reading);
     judged("peak memory", game_mib, floor_mib, "MiB", Goal::Ratio, 1.3);
