@@ -104,21 +104,30 @@ struct Frame {
   float scale;
 };
 
+// A rectangle placed in its parent's frame.
+Rect in_frame(const RectTransform& rect, Frame parent) {
+  const Rect local = rect.local();
+  const Vec2 offset = rect.offset();
+  const float s = rect.scale();
+  const float x = local.x + offset.x + local.w * (1 - s) / 2;
+  const float y = local.y + offset.y + local.h * (1 - s) / 2;
+  return {parent.origin.x + x * parent.scale, parent.origin.y + y * parent.scale,
+          local.w * s * parent.scale, local.h * s * parent.scale};
+}
+
+// One walk up the parents: asking a parent for its rectangle and its scale apart walked them
+// twice at every level, 2^depth steps.
 Frame frame_of(const Object* object) {
   if (object == nullptr || !object->has_rect()) return {{0, 0}, 1};
   const auto& rect = const_cast<Object*>(object)->rect();
-  Rect world = rect.world_rect();
-  return {{world.x, world.y}, rect.world_scale()};
+  const Frame parent = frame_of(object->parent());
+  const Rect world = in_frame(rect, parent);
+  return {{world.x, world.y}, parent.scale * rect.scale()};
 }
 }  // namespace
 
 Rect RectTransform::world_rect() const {
-  Frame parent = frame_of(owner_.parent());
-  float s = scale_;
-  float x = local_.x + offset_.x + local_.w * (1 - s) / 2;
-  float y = local_.y + offset_.y + local_.h * (1 - s) / 2;
-  return {parent.origin.x + x * parent.scale, parent.origin.y + y * parent.scale,
-          local_.w * s * parent.scale, local_.h * s * parent.scale};
+  return in_frame(*this, frame_of(owner_.parent()));
 }
 
 float RectTransform::world_scale() const {
