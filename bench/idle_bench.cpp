@@ -399,8 +399,16 @@ int g_games = 0;
 
 struct Game {
   Child child;
-  std::string records;  // the file a finished game writes
+  std::string records;  // the game's records file: a finished game counts itself there
 };
+
+// Games the records file counts as played; 0 without the file.
+int games_played(const std::string& records) {
+  std::ifstream in(records);
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  const auto at = text.find("\"played\":");
+  return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + 9);
+}
 
 // yarisma with `options`, saying "shown" on its stdout at its first picture.
 Game start_game(const std::vector<std::string>& options) {
@@ -711,7 +719,7 @@ int main(int argc, char** argv) {
   std::printf(
       "idle_bench%s: %.0f s windows, worst of %d runs, medians of %d starts a run, dummy "
       "audio; in X question 3 is %.1f s of answers away\n",
-      quick ? " --short" : "", seconds, rounds, starts_a_run, 2 * (answers.settle + 0.5));
+      quick ? " --short" : "", seconds, rounds, starts_a_run, 2 * (answers.settle + 1.0));
   std::printf("  %-44s %15s %14s %8s %10s\n", "figure", "measured", "floor", "ratio", "goal");
   for (const auto& d : displays) {
     with_env(d);
@@ -740,15 +748,15 @@ int main(int argc, char** argv) {
         // Questions 1 and 2 answered right, as soon as each is at rest.
         Game g = start_game(seeded);
         Idle third_idle =
-            sample(g.child, seconds, "shown", 0.5, typing(answers.right, answers.settle + 0.5));
-        if (std::filesystem::exists(g.records)) third_idle = {};  // a wrong answer ended it
+            sample(g.child, seconds, "shown", 0.5, typing(answers.right, answers.settle + 1.0));
+        if (games_played(g.records) > 0) third_idle = {};  // a wrong answer ended it
         third.add(third_idle);
         // The advert a panel asks for comes 1.5 s after it opens.
         panel.add(sample(start_game({}).child, seconds, "shown", 0.5, typing("s", 3.0)));
         g = start_game(seeded);
         Idle loss_idle = sample(g.child, seconds, "shown", 0.5,
                                 typing(std::string(1, answers.wrong), answers.settle + 1.0));
-        if (!std::filesystem::exists(g.records)) loss_idle = {};  // no game ended
+        if (games_played(g.records) == 0) loss_idle = {};  // no game ended
         loss.add(loss_idle);
       } else if (in_child) {
         third.add(sample(spawn({self, "--child", "question"}, true), seconds, "ready", 0.5));

@@ -1,5 +1,7 @@
 #include "bench/x_keys.h"
 
+#include <unistd.h>
+
 #include <initializer_list>
 
 #ifdef BENCH_HAS_X11
@@ -41,8 +43,13 @@ Window window_of(Display* d, Window w, unsigned long pid, Atom wm_pid) {
 bool press_key(pid_t pid, char key) {
   Display* d = XOpenDisplay(nullptr);
   if (d == nullptr) return false;
-  const Window w = window_of(d, DefaultRootWindow(d), static_cast<unsigned long>(pid),
-                             XInternAtom(d, "_NET_WM_PID", False));
+  // The window may be shown before the server has its properties: up to 2 s.
+  Window w = 0;
+  for (int i = 0; i < 40 && w == 0; ++i) {
+    if (i > 0) usleep(50000);
+    w = window_of(d, DefaultRootWindow(d), static_cast<unsigned long>(pid),
+                  XInternAtom(d, "_NET_WM_PID", False));
+  }
   const char name[2] = {key, '\0'};
   const KeyCode code = XKeysymToKeycode(d, XStringToKeysym(name));
   bool sent = w != 0 && code != 0;
