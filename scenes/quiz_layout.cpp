@@ -343,7 +343,9 @@ void sideways(QuizStage& s, const Viewport& v) {
   s.title->set_align(host::Align::Left);
   // Where room is short, the band of a first game's line under the options comes out of the
   // air around the countdown's bar, not out of the options' room.
-  const float band = line_h(L::kMinText) + 2.5f, air = (3 * kGap - band) / 2;
+  // Where there is room the bar keeps its gaps: a terminal's row then holds the bar alone.
+  const float band = line_h(L::kMinText) + 2.5f,
+              air = v.height >= 600 ? kGap : (3 * kGap - band) / 2;
   const auto rows = L::rows(area, 0,
                             {{kTouch, 0.5f, 64 * z.u},
                              {air},

@@ -99,6 +99,9 @@ TEST_F(QuizScreenTest, TheStageReadsWhole) {
     expect_line(screen, game().timer_txt->text());
     expect_line(screen, game().txt_puan->text());
     for (const auto& amount : game().paralar) expect_line(screen, amount->text());
+    // The countdown's bar, full at the start: not lost under a neighbour's row.
+    EXPECT_NE(screen.text().find("██████████"), std::string::npos) << "no countdown bar\n"
+                                                                   << screen.text();
     // A first game's line of how to answer, on its own row: no cell of it is another's.
     auto* how_to = driver.find(scenes::names::kHowToPlay);
     ASSERT_NE(how_to, nullptr);
