@@ -145,16 +145,26 @@ void Engine::step_after(float real_seconds, float planned_seconds) {
   step(real_seconds > 0 ? std::min(real_seconds, most) : 0.0f);  // NaN and below: no time
 }
 
-bool Engine::picture_changed() {
+Engine::Adverts Engine::adverts_now() const {
+  Adverts now;
   const auto banner = ads_->visible_banner();
-  if (ads_->shown_interstitial().get() != drawn_interstitial_) {
+  now.banner = banner.get();
+  if (banner) now.banner_size = banner->size();
+  now.interstitial = ads_->shown_interstitial().get();
+  return now;
+}
+
+bool Engine::picture_changed() {
+  const Adverts now = adverts_now();
+  decided_ = now;
+  if (now.interstitial != drawn_.interstitial) {
     mark_changed();
-  } else if (banner.get() != drawn_banner_) {
+  } else if (now.banner != drawn_.banner) {
     if (!banner_place_) {
       mark_changed();
     } else {
-      if (drawn_banner_) mark_changed(banner_place_(drawn_banner_size_));
-      if (banner) mark_changed(banner_place_(banner->size()));
+      if (drawn_.banner) mark_changed(banner_place_(drawn_.banner_size));
+      if (now.banner) mark_changed(banner_place_(now.banner_size));
     }
   }
   return changed_;
@@ -163,10 +173,8 @@ bool Engine::picture_changed() {
 void Engine::picture_drawn() {
   changed_ = whole_ = false;
   areas_.clear();
-  const auto banner = ads_->visible_banner();
-  drawn_banner_ = banner.get();
-  if (banner) drawn_banner_size_ = banner->size();
-  drawn_interstitial_ = ads_->shown_interstitial().get();
+  drawn_ = decided_ ? *decided_ : adverts_now();
+  decided_.reset();
 }
 
 void Engine::step(float real_seconds) {

@@ -30,6 +30,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -216,9 +217,17 @@ class Engine {
   long scene_loads_ = 0;
   bool changed_ = true;
   bool whole_ = true;
-  const void* drawn_banner_ = nullptr;  // the adverts of the last picture: not the scene's tree
-  const void* drawn_interstitial_ = nullptr;
-  AdSize drawn_banner_size_;
+  // The adverts as they stood when a picture was last decided on and last drawn: not the
+  // scene's tree. They come on another thread, so one that arrives between the two is not in
+  // the picture drawn (a picture drawn in parts leaves out the banner's), and counts as new.
+  struct Adverts {
+    const void* banner = nullptr;
+    AdSize banner_size;
+    const void* interstitial = nullptr;
+  };
+  Adverts adverts_now() const;
+  std::optional<Adverts> decided_;
+  Adverts drawn_;
   std::function<Rect(AdSize)> banner_place_;
   std::vector<Rect> areas_;   // a few; past that, the whole picture
   float requested_ = kNever;  // by components during the last step

@@ -171,6 +171,33 @@ TEST(FrameMarks, ABannerMarksItsOwnPlace) {
   EXPECT_EQ(engine.changed_areas(), (std::vector<host::Rect>{wide})) << "gone";
 }
 
+// Adverts come on another thread: one that arrives after the front-end decided what to draw
+// and before it said the picture is drawn is not in that picture (one drawn in parts leaves the
+// banner's rows out), so the next frame must still count it as new.
+TEST(FrameMarks, AnAdvertThatArrivesWhileAPictureIsDrawnIsNewToTheNextOne) {
+  support::TestDriver d(register_scene);
+  d.step();
+  auto& ads = d.ads();
+  auto& engine = d.engine();
+  engine.picture_drawn();
+  auto banner = ads.make_banner("unit", host::AdSize::banner(), host::AdPosition::Top);
+  ads.load(*banner, ads.build_request());
+  auto ad = ads.make_interstitial("unit");
+  ads.load(*ad, ads.build_request());
+
+  EXPECT_FALSE(engine.picture_changed());
+  ads.arrive_all();  // while the picture is drawn
+  engine.picture_drawn();
+  EXPECT_TRUE(engine.picture_changed()) << "the banner is in no picture yet";
+  engine.picture_drawn();
+  EXPECT_FALSE(engine.picture_changed());
+
+  engine.picture_changed();
+  ads.show(*ad);
+  engine.picture_drawn();
+  EXPECT_TRUE(engine.picture_changed()) << "the interstitial is in no picture yet";
+}
+
 TEST_F(FrameTest, ASceneLoadIsAChange) {
   EXPECT_FALSE(engine().picture_changed());
   engine().load_scene("Frame");
