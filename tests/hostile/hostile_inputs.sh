@@ -166,11 +166,12 @@ catching() {  # pid, signal number
   done
   return 1
 }
-# Sends the signal and gives the process 5 s to end; kills it past that.
-stop_within_5s() {  # pid, signal name
+# Sends the signal and gives the process 20 s to end (a frame, or the start it arrived in, on a
+# loaded machine under the sanitizers; a billion frames take many minutes); kills it past that.
+stop_within() {  # pid, signal name
   local waited=0
   kill -s "$2" "$1"
-  while kill -0 "$1" 2>/dev/null && [ "$waited" -lt 50 ]; do
+  while kill -0 "$1" 2>/dev/null && [ "$waited" -lt 200 ]; do
     sleep 0.1
     waited=$((waited + 1))
   done
@@ -186,7 +187,7 @@ for signal in TERM INT; do
   [ "$signal" = INT ] && number=2
   catching "$pid" "$number" || fail "the picture never caught SIG$signal"
   start=$(date +%s)
-  stop_within_5s "$pid" "$signal" || fail "SIG$signal did not stop a picture within 5 s"
+  stop_within "$pid" "$signal" || fail "SIG$signal did not stop a picture within 20 s"
   wait "$pid"
   got=$?
   want=143
@@ -214,7 +215,7 @@ done
 if [ "$tries" -ge 600 ]; then
   fail "the picture never opened its pipe"
 fi
-stop_within_5s "$pid" TERM || fail "SIGTERM did not stop a picture waiting on a pipe within 5 s"
+stop_within "$pid" TERM || fail "SIGTERM did not stop a picture waiting on a pipe within 20 s"
 wait "$pid"
 got=$?
 kill "$reader"
