@@ -116,9 +116,8 @@ Frontend::Frontend(Engine& engine, Reader reader, std::shared_ptr<const SoundBan
   // An advert that arrives while the page sleeps between frames is shown at once, and a banner
   // repaints only its own place.
   engine_.ads().set_on_change([] { js_wake(); });
-  engine_.set_banner_place([&engine = engine_](AdSize size) {
-    return banner_rect(size, engine.viewport());
-  });
+  engine_.set_banner_place(
+      [&engine = engine_](AdSize size) { return banner_rect(size, engine.viewport()); });
   // The first scene is then laid out once, for this screen, not again when the page resizes.
   if (float size[3]; js_first_size(size) != 0) resize(size[0], size[1], size[2]);
 }
@@ -168,8 +167,8 @@ double Frontend::frame(double now_ms) {
   if (mirror_due_ && !first) {
     const double read_in = (read_ms_ + kReadEveryMs - now_ms) / 1000;
     const bool hurried = planned_ <= kFirstFrame / 1000;
-    const bool due = read_in <= 0 ? !hurried || read_in <= -kReadEveryMs / 1000
-                                  : planned_ >= read_in;
+    const bool due =
+        read_in <= 0 ? !hurried || read_in <= -kReadEveryMs / 1000 : planned_ >= read_in;
     if (read_now_ || due) {
       update_mirror();
       update_reading();

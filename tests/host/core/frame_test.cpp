@@ -135,17 +135,23 @@ TEST(FrameMarks, APulseMarksWhereTheWidgetWasAndIs) {
 
 // A banner that comes, changes or goes marks its place where the front-end says it sits, the old
 // one's and the new one's; with no place given, the whole picture.
-TEST(FrameMarks, ABannerMarksItsOwnPlace) {
+// A scene drawn once, and the advert network beside it.
+struct AdvertFrames : ::testing::Test {
+  AdvertFrames() {
+    d.step();
+    engine.picture_drawn();
+  }
+  support::TestDriver d{register_scene};
+  support::FakeAdNetwork& ads = d.ads();
+  host::Engine& engine = d.engine();
+};
+
+TEST_F(AdvertFrames, ABannerMarksItsOwnPlace) {
   const host::Rect top{480, 0, 320, 50}, wide{320, 0, 640, 60};
   auto place = [](host::AdSize s) {
     return host::Rect{(1280 - static_cast<float>(s.width)) / 2, 0, static_cast<float>(s.width),
                       static_cast<float>(s.height)};
   };
-  support::TestDriver d(register_scene);
-  d.step();
-  auto& ads = d.ads();
-  auto& engine = d.engine();
-  engine.picture_drawn();
   auto banner = ads.make_banner("unit", host::AdSize::banner(), host::AdPosition::Top);
   ads.load(*banner, ads.build_request());
   ads.arrive_all();
@@ -174,12 +180,7 @@ TEST(FrameMarks, ABannerMarksItsOwnPlace) {
 // Adverts come on another thread: one that arrives after the front-end decided what to draw
 // and before it said the picture is drawn is not in that picture (one drawn in parts leaves the
 // banner's rows out), so the next frame must still count it as new.
-TEST(FrameMarks, AnAdvertThatArrivesWhileAPictureIsDrawnIsNewToTheNextOne) {
-  support::TestDriver d(register_scene);
-  d.step();
-  auto& ads = d.ads();
-  auto& engine = d.engine();
-  engine.picture_drawn();
+TEST_F(AdvertFrames, AnAdvertThatArrivesWhileAPictureIsDrawnIsNewToTheNextOne) {
   auto banner = ads.make_banner("unit", host::AdSize::banner(), host::AdPosition::Top);
   ads.load(*banner, ads.build_request());
   auto ad = ads.make_interstitial("unit");
