@@ -14,7 +14,7 @@
 import { readFileSync, readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { start, phone, site, within } from '../../tests/web/harness.mjs';
+import { start, phone, site, within, PHONE } from '../../tests/web/harness.mjs';
 import { serve } from '../../web/serve.mjs';
 
 const runs = Number(process.argv[2] || 5);
@@ -27,9 +27,10 @@ const kMobileNetwork = {
   uploadThroughput: (675 * 1024) / 8,
 };
 
-// Milliseconds from navigation to the mark (and to the first contentful paint).
+// Milliseconds from navigation to the mark (and to the first contentful paint), on a page opened
+// as a player opens it (no test hooks).
 async function load(browser, url, mark, { throttle = 1, network = null } = {}) {
-  const context = await phone(browser);
+  const context = await phone(browser, PHONE, { hooks: false });
   try {
     const page = await context.newPage();
     const cdp = await context.newCDPSession(page);
@@ -38,20 +39,29 @@ async function load(browser, url, mark, { throttle = 1, network = null } = {}) {
       await cdp.send('Network.enable');
       await cdp.send('Network.emulateNetworkConditions', network);
     }
-    // Told by the page's own timeline, not asked at every frame while it starts.
     await page.goto(url, { waitUntil: 'commit' });
-    return await within(`${mark} and the first contentful paint`, page.evaluate((name) => new Promise((done) => {
-      const seen = () => {
-        const frame = performance.getEntriesByName(name)[0];
-        const paint = performance.getEntriesByName('first-contentful-paint')[0];
-        if (frame && paint) done({ frame: frame.startTime, paint: paint.startTime });
-        return frame && paint;
-      };
-      if (seen()) return;
-      new PerformanceObserver((entries, observer) => {
-        if (seen()) observer.disconnect();
-      }).observe({ entryTypes: ['mark', 'paint'] });
-    }), mark), 60000);
+    // Told by the page's own timeline, not asked at every frame while it starts; asked through
+    // the protocol itself, because the test library's evaluation first compiles a script of its
+    // own in the page, 10 ms of the main thread in the middle of a start.
+    const told = await within(`${mark} and the first contentful paint`, cdp.send('Runtime.evaluate', {
+      expression: `new Promise((done) => {
+        const seen = () => {
+          const frame = performance.getEntriesByName(${JSON.stringify(mark)})[0];
+          const paint = performance.getEntriesByName('first-contentful-paint')[0];
+          if (frame && paint) done({ frame: frame.startTime, paint: paint.startTime });
+          return frame && paint;
+        };
+        if (!seen()) {
+          new PerformanceObserver((entries, observer) => {
+            if (seen()) observer.disconnect();
+          }).observe({ entryTypes: ['mark', 'paint'] });
+        }
+      })`,
+      awaitPromise: true,
+      returnByValue: true,
+    }), 60000);
+    if (told.exceptionDetails) throw new Error(`the page could not tell its marks: ${told.exceptionDetails.text}`);
+    return told.result.value;
   } finally {
     await context.close();
   }
