@@ -91,8 +91,11 @@ int within(int v, int lo, int hi) {
 class Painter {
  public:
   explicit Painter(Screen& screen, Vec2 canvas = {kCanvasWidth, kCanvasHeight},
-                   PaintMemory* memory = nullptr)
-      : screen_(screen), grid_(screen.cols(), screen.rows(), canvas), memory_(memory) {}
+                   PaintMemory* memory = nullptr, int covered_rows = 0)
+      : screen_(screen),
+        grid_(screen.cols(), screen.rows(), canvas),
+        memory_(memory),
+        covered_rows_(covered_rows) {}
 
   // Draws one object within `clip`; the cells left for its children, or none when it takes
   // everything below it away with it (scaled to nothing, or smaller than a cell).
@@ -223,7 +226,13 @@ class Painter {
     }
   }
 
-  void label(const Label& label, const Rect& world, const CellRect& area) {
+  void label(const Label& label, const Rect& world, CellRect area) {
+    // One that reaches below the rows the banner covers is read in the rows it leaves: the
+    // terminal's banner takes its whole row, where the window's leaves room beside it.
+    if (area.row < covered_rows_ && area.bottom() > covered_rows_) {
+      area.rows = area.bottom() - covered_rows_;
+      area.row = covered_rows_;
+    }
     if (label.text().empty() || !(label.color().a > 0) || area.empty()) return;
     PaintMemory own;
     const auto& lines = (memory_ != nullptr ? *memory_ : own)
@@ -251,6 +260,7 @@ class Painter {
   Screen& screen_;
   Grid grid_;
   PaintMemory* memory_;
+  int covered_rows_;
 };
 
 // A line of text centred in `area` at `row`.
@@ -298,8 +308,8 @@ CellRect PaintMemory::thin_rows(const Rect& world) const {
   return {};
 }
 
-void draw_scene(Engine& engine, Screen& screen, PaintMemory* memory) {
-  Painter painter(screen, {engine.viewport().width, engine.viewport().height}, memory);
+void draw_scene(Engine& engine, Screen& screen, PaintMemory* memory, int banner_rows) {
+  Painter painter(screen, {engine.viewport().width, engine.viewport().height}, memory, banner_rows);
   // The cells each drawn ancestor of the object in hand leaves its children, innermost last.
   std::vector<std::pair<const Object*, CellRect>> inside;
   engine.for_each_shown([&](Object& o) {

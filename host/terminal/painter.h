@@ -11,7 +11,9 @@
 //     text;
 //   - children are clipped to the inside of their parent's frame; one thinner than a row that
 //     falls on that frame is drawn in the row just inside it;
-//   - a Label is word-wrapped inside its cells and placed around its rectangle's centre.
+//   - a Label is word-wrapped inside its cells and placed around its rectangle's centre; one
+//     that reaches below the banner's row is placed in the rows below it (the window's banner
+//     leaves room beside it, the terminal's takes the whole row).
 
 #include <string>
 #include <string_view>
@@ -63,7 +65,8 @@ class PaintMemory {
   std::vector<std::pair<Rect, CellRect>> thin_;
 };
 
-void draw_scene(Engine& engine, Screen& screen, PaintMemory* memory = nullptr);
+// `banner_rows`: the top rows a banner drawn after it covers (draw_banner's, when one shows).
+void draw_scene(Engine& engine, Screen& screen, PaintMemory* memory = nullptr, int banner_rows = 0);
 // The cells a frame must draw again where the picture changed in `areas` (on the canvas of
 // `canvas` units): for Screen::limit_to. A thin area takes the rows beside it too, unless the
 // memory knows where it was drawn.

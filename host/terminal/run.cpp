@@ -133,9 +133,10 @@ class Loop {
     } else if (ads.shown_interstitial()) {
       draw_interstitial(screen, ads.house_text());
     } else {
-      draw_scene(engine_, screen, &memory_);
+      const bool banner = ads.visible_banner() != nullptr;
+      draw_scene(engine_, screen, &memory_, banner ? below_banner(screen).row : 0);
       draw_help(screen);
-      if (ads.visible_banner()) draw_banner(screen, ads.house_text());
+      if (banner) draw_banner(screen, ads.house_text());
     }
     session_.show(screen);
     screen.lift_limit();

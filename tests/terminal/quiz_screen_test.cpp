@@ -117,6 +117,22 @@ TEST_F(QuizScreenTest, TheStageReadsWhole) {
   }
 }
 
+// The banner takes the whole top row, where the window's leaves room beside it: the title laid
+// out beside it reads in the row below.
+TEST_F(QuizScreenTest, TheTitleReadsBelowTheBanner) {
+  const auto* title = driver.find("Baslik");
+  ASSERT_NE(title, nullptr);
+  const std::string text = title->get<host::Label>()->text();
+  for (const auto& [cols, rows] : kSizes) {
+    SCOPED_TRACE(std::to_string(cols) + "x" + std::to_string(rows));
+    engine().set_viewport(host::terminal::viewport_of(cols, rows));
+    Screen screen(cols, rows);
+    host::terminal::draw_scene(engine(), screen, nullptr, host::terminal::below_banner(screen).row);
+    host::terminal::draw_banner(screen, "REKLAM METNİ");
+    EXPECT_NE(screen.row_text(1).find(text), std::string::npos) << screen.text();
+  }
+}
+
 TEST_F(QuizScreenTest, EveryQuestionOfTheBankFitsItsBoxes) {
   for (const auto& [cols, rows] : kSizes) {
     for (int level = 1; level <= 12; ++level) {
@@ -275,7 +291,7 @@ TEST_F(QuizScreenTest, AFrameDrawnOnlyWhereItChangedIsTheWholeFrame) {
   const auto whole = [&](int cols, int rows, host::terminal::PaintMemory* kept = nullptr) {
     Screen screen(cols, rows);
     if (kept != nullptr) kept->forget_thin();
-    host::terminal::draw_scene(engine(), screen, kept);
+    host::terminal::draw_scene(engine(), screen, kept, host::terminal::below_banner(screen).row);
     host::terminal::draw_help(screen);
     host::terminal::draw_banner(screen, "REKLAM METNİ");
     return screen;
@@ -302,7 +318,8 @@ TEST_F(QuizScreenTest, AFrameDrawnOnlyWhereItChangedIsTheWholeFrame) {
               engine().changed_areas(), &memory);
           for (auto& c : cells) c = c.intersect(host::terminal::below_banner(picture));
           picture.limit_to(cells);
-          host::terminal::draw_scene(engine(), picture, &memory);
+          host::terminal::draw_scene(engine(), picture, &memory,
+                                     host::terminal::below_banner(picture).row);
           host::terminal::draw_help(picture);
           host::terminal::draw_banner(picture, "REKLAM METNİ");
           picture.lift_limit();
