@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -211,10 +212,14 @@ Store::Read FileStore::read(std::string_view name) {
   } else if (info.st_size > static_cast<off_t>(kMaxBytes)) {
     result.why = "larger than 1 MiB";
   } else {
-    // Read to one byte past the limit: a file that grows meanwhile is refused all the same.
-    std::string text(kMaxBytes + 1, '\0');
+    // Read to one byte past the limit: a file that grows meanwhile is refused all the same. The
+    // room is the file's size and a byte, grown only if it grows: a megabyte zeroed and faulted
+    // in, twice before the first picture, for records of a few hundred bytes slowed every start.
+    constexpr std::size_t kMost = kMaxBytes + 1;
+    std::string text(static_cast<std::size_t>(info.st_size) + 1, '\0');
     std::size_t done = 0;
-    while (result.why.empty() && done < text.size()) {
+    while (result.why.empty() && done < kMost) {
+      if (done == text.size()) text.resize(std::min(2 * text.size(), kMost));
       const ssize_t n = calls_.read(fd, text.data() + done, text.size() - done);
       if (n == 0) break;
       if (n < 0 && errno == EINTR) continue;
