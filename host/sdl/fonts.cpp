@@ -78,6 +78,9 @@ FontPtr Fonts::open(const Face& face, int pixels) {
   FontPtr font(
       TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1, pixels));
   if (font && face.made_bold) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
+  // Unhinted, as a phone draws text: hinting runs each glyph's TrueType program at every size,
+  // once for the shaper's advance and once for the glyph, an eighth of a start's instructions.
+  if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
   return font;
 }
 
