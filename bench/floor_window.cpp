@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "host/sdl/renderer_choice.h"
@@ -47,38 +48,49 @@ FloorWindow::FloorWindow(int width, int height, int texts) : width_(width) {
   }
   renderer_ = SDL_CreateRenderer(window_, -1, flags);
   if (renderer_ == nullptr) fail("renderer");
-  TTF_Font* font = TTF_OpenFont(sans_file().c_str(), 28);
-  if (font == nullptr) fail("font");
-  for (int i = 0; i < texts; ++i) {
-    const std::string line = "Soru " + std::to_string(i + 1) + ": Ağrı Dağı kaç metre?";
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255});
-    if (s == nullptr) fail("text");
-    texts_.push_back(SDL_CreateTextureFromSurface(renderer_, s));
-    SDL_FreeSurface(s);
-  }
-  TTF_CloseFont(font);
+  font_ = TTF_OpenFont(sans_file().c_str(), 28);
+  if (font_ == nullptr) fail("font");
+  for (int i = 0; i < texts; ++i) texts_.push_back(text(i, 255));
+}
+
+SDL_Texture* FloorWindow::text(int i, Uint8 shade) {
+  const std::string line = "Soru " + std::to_string(i + 1) + ": Ağrı Dağı kaç metre?";
+  SDL_Surface* s = TTF_RenderUTF8_Blended(font_, line.c_str(), {shade, shade, shade, 255});
+  if (s == nullptr) fail("text");
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_FreeSurface(s);
+  return t;
 }
 
 FloorWindow::~FloorWindow() {
   for (SDL_Texture* t : texts_) SDL_DestroyTexture(t);
+  for (SDL_Texture* t : dimmed_) SDL_DestroyTexture(t);
+  if (font_ != nullptr) TTF_CloseFont(font_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   TTF_Quit();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void FloorWindow::draw() {
-  SDL_SetRenderDrawColor(renderer_, 10, 20, 80, 255);
+void FloorWindow::draw(std::size_t dimmed, std::size_t lines) {
+  // What lies under a panel is drawn darker, from texts made once in the darker colour: the
+  // cheapest way to the picture a translucent layer over it makes (the game's painter does so).
+  constexpr Uint8 kDim = 96;
+  dimmed = std::min(dimmed, texts_.size());
+  while (dimmed_.size() < dimmed) dimmed_.push_back(text(static_cast<int>(dimmed_.size()), kDim));
+  const int shade = dimmed > 0 ? kDim : 255;
+  SDL_SetRenderDrawColor(renderer_, 10 * shade / 255, 20 * shade / 255, 80 * shade / 255, 255);
   SDL_RenderClear(renderer_);
   // Two columns of lines down the window, then over them again from the top, a little lower.
   const int rows = 10;
-  for (std::size_t i = 0; i < texts_.size(); ++i) {
+  for (std::size_t i = 0; i < std::min(lines, texts_.size()); ++i) {
+    SDL_Texture* line = i < dimmed ? dimmed_[i] : texts_[i];
     int w = 0, h = 0;
-    SDL_QueryTexture(texts_[i], nullptr, nullptr, &w, &h);
+    SDL_QueryTexture(line, nullptr, nullptr, &w, &h);
     const int n = static_cast<int>(i);
     const SDL_Rect at{40 + (n % 2) * (width_ / 2), 20 + (n / 2) % rows * 68 + n / (2 * rows) * 20,
                       w, h};
-    SDL_RenderCopy(renderer_, texts_[i], nullptr, &at);
+    SDL_RenderCopy(renderer_, line, nullptr, &at);
   }
   SDL_RenderPresent(renderer_);
 }

@@ -2,10 +2,13 @@
 // The least an SDL program does to show the game's kind of picture: a window on the renderer
 // the game would pick on this machine (host/sdl/renderer_choice.h), and lines of text rendered
 // once through SDL_ttf from a fontconfig match, as the game renders its labels, then cleared
-// and copied again for every frame. The benchmarks' floors are made of it.
+// and copied again for every frame; for a panel's picture, the lines under it drawn dimmed. The
+// benchmarks' floors are made of it.
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,13 +22,19 @@ class FloorWindow {
   FloorWindow(const FloorWindow&) = delete;
   FloorWindow& operator=(const FloorWindow&) = delete;
 
-  void draw();  // the whole picture, presented
+  // The whole picture of its first `lines` lines, presented; with `dimmed`, the first `dimmed`
+  // of them dimmed, as under a panel, and the rest bright over them.
+  void draw(std::size_t dimmed = 0, std::size_t lines = static_cast<std::size_t>(-1));
   const char* renderer_name() const;
 
  private:
+  SDL_Texture* text(int i, Uint8 shade);  // line i in white, or grey for `shade` below 255
+
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  TTF_Font* font_ = nullptr;
   std::vector<SDL_Texture*> texts_;
+  std::vector<SDL_Texture*> dimmed_;  // the first few again, darker: made at their first use
   int width_ = 0;
 };
 

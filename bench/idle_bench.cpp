@@ -5,8 +5,11 @@
 //   picture, and in X on question 3 (typed to by keys, its answers known from the seed) and
 //   under the audience and loss panels, against a window asleep in SDL_WaitEvent and a 60 Hz
 //   redraw of 20 text textures (sdl_floors); the sound device's own wake-ups on question 1
-//   CPU per whole frame of the question and of a panel against the floor drawing as many texts
-//   start to the first quiz frame and peak memory against a program that shows text once
+//   CPU per whole frame of the question and of the audience panel against the floor drawing as
+//   many texts (for the panel: as many dimmed and the panel's over them), in one process in turn
+//   start to the first quiz frame and peak memory against a program that shows as many texts once
+// A burst from another process lengthens a measurement and never shortens one: a frame's and a
+// start's figure in a run is each side's quickest of several tries, floor and game in turn.
 //   the terminal front-end in a pseudo-terminal: CPU and bytes written, question 1's countdown
 //   and the panels, against an ncursesw program drawing the same countdown at 30 Hz
 //   (terminal_floor)
@@ -15,8 +18,8 @@
 // program there. It always exits 0 when it could measure: timings are for people to read, not for
 // CI to fail on.
 //
-//   idle_bench            10 s windows, 5 runs, 9 starts a run
-//   idle_bench --short    2 s windows, 3 runs, 5 starts a run (CI); idle figures over 2 s are
+//   idle_bench            10 s windows, 5 runs, 21 starts a run
+//   idle_bench --short    2 s windows, 3 runs, 15 starts a run (CI); idle figures over 2 s are
 //                         rougher
 //   idle_bench [--short] --terminal   the terminal's figures alone
 
@@ -49,6 +52,7 @@
 #include <tuple>
 #include <vector>
 
+#include "bench/floor_window.h"
 #include "bench/quiz_texts.h"
 #include "bench/x_keys.h"
 #include "game/queries.h"
@@ -204,10 +208,9 @@ Idle sample(Child c, double seconds, const std::string& ready, double settle,
 }
 
 struct Start {
-  double seconds = -1;  // median, to the first picture
-  double whole = -1;    // median, to the end of the run: the first picture and the way out
+  double seconds = -1;  // the quickest, to the first picture
+  double whole = -1;    // the quickest, to the end of the run: the first picture and the way out
   double peak_mib = -1;
-  double ratio = -1;  // the game's: the median of each start over the floor's just before it
 };
 
 // One start timed to its "shown" line, the moment its first picture is on screen (the game
@@ -230,9 +233,9 @@ bool time_start(const std::vector<std::string>& argv, std::vector<double>& shown
   return true;
 }
 
-// The floor's starts and the game's, taken in turn, so that a slow moment of a shared machine
-// falls on both; each after a pause, so that none starts while the display server still clears
-// away the last one's window.
+// The floor's starts and the game's, taken in turn, each after a pause, so that none starts while
+// the display server still clears away the last one's window. A burst from another process
+// lengthens a start and never shortens one: each side's quickest is its figure.
 std::pair<Start, Start> starts(const std::vector<std::string>& floor_argv,
                                const std::vector<std::string>& game_argv, int runs) {
   std::vector<double> shown[2], ended[2];
@@ -250,17 +253,9 @@ std::pair<Start, Start> starts(const std::vector<std::string>& floor_argv,
   Start result[2];
   for (int k = 0; k < 2; ++k) {
     if (!ok[k]) continue;
-    auto median = [](std::vector<double> v) {
-      std::sort(v.begin(), v.end());
-      return v[v.size() / 2];
-    };
-    result[k] = {median(shown[k]), median(ended[k]), static_cast<double>(peak[k]) / 1024};
-  }
-  if (ok[0] && ok[1]) {
-    std::vector<double> pairs;
-    for (std::size_t i = 0; i < shown[1].size(); ++i) pairs.push_back(shown[1][i] / shown[0][i]);
-    std::sort(pairs.begin(), pairs.end());
-    result[1].ratio = pairs[pairs.size() / 2];
+    result[k] = {*std::min_element(shown[k].begin(), shown[k].end()),
+                 *std::min_element(ended[k].begin(), ended[k].end()),
+                 static_cast<double>(peak[k]) / 1024};
   }
   return {result[0], result[1]};
 }
@@ -291,7 +286,7 @@ bool pulsing(host::Engine& engine) {
 // countdown running, once the title's pulse after the last answer is over), "panel" (audience
 // joker open), "loss" (the panel after a wrong answer), each once its sound has ended.
 // Then says "ready" and plays on as the game does. "frames": CPU per whole frame instead.
-int child(const std::string& mode) {
+int child(const std::string& mode, int texts, int over) {
   host::Engine engine(std::make_unique<host::OfflineAdNetwork>());
   engine.random().seed(7);
   scenes::register_game_scenes(engine.scenes());
@@ -324,23 +319,47 @@ int child(const std::string& mode) {
     while (!game.kayipettin_pnl->active_self() || pulsing(engine)) frontend.run(0, {}, 0.2);
   }
   if (mode == "frames") {
-    // CPU per frame: a step and a full drawing, for the question, then with the panel open.
-    auto per_frame = [&](int n) {
+    // CPU per frame: a step and a full drawing, for the question, then with the panel open,
+    // each beside the floor's picture of as many texts (under the panel dimmed, the panel's
+    // bright over them), in turn: tries of 60 frames of each, floor and game alternately, so
+    // that a slow moment of the machine falls on both; a burst lengthens a try, never shortens
+    // one, so each side's figure is its quickest try.
+    bench::FloorWindow floor(1280, 720, texts + over);
+    auto per_frame = [&](int n, const std::function<void()>& draw) {
       const double t0 = process_cpu();
-      for (int i = 0; i < n; ++i) {
-        frontend.pump_events();
-        engine.step(1.0f / 60);
-        engine.mark_changed();  // the whole picture, not the part a partial redraw would do
-        frontend.redraw();
-      }
+      for (int i = 0; i < n; ++i) draw();
       return (process_cpu() - t0) / n * 1e3;
     };
-    per_frame(30);
-    const double question = per_frame(300);
+    const auto game_frame = [&] {
+      frontend.pump_events();
+      engine.step(1.0f / 60);
+      engine.mark_changed();  // the whole picture, not the part a partial redraw would do
+      frontend.redraw();
+    };
+    const auto floor_frame = [&](std::size_t dimmed, std::size_t lines) {
+      return [&floor, dimmed, lines] {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+        floor.draw(dimmed, lines);
+      };
+    };
+    auto quickest = [&](const std::function<void()>& floor_draw) {
+      per_frame(30, floor_draw);
+      per_frame(30, game_frame);
+      double floor_best = 1e18, game_best = 1e18;
+      for (int attempt = 0; attempt < 8; ++attempt) {
+        floor_best = std::min(floor_best, per_frame(60, floor_draw));
+        game_best = std::min(game_best, per_frame(60, game_frame));
+      }
+      return std::pair{floor_best, game_best};
+    };
+    const auto all = static_cast<std::size_t>(texts + over);
+    const auto [floor_question, question] =
+        quickest(floor_frame(0, static_cast<std::size_t>(texts)));
     tap_key(engine, "S");
-    per_frame(30);
-    const double panel = per_frame(300);
-    std::printf("%f %f\n", question, panel);
+    const auto [floor_panel, panel] = quickest(floor_frame(static_cast<std::size_t>(texts), all));
+    std::printf("%f %f %f %f\n", floor_question, question, floor_panel, panel);
     return 0;
   }
   // Idle is once the moment's sound is over too: while a clip plays, the device must run.
@@ -690,7 +709,9 @@ void with_env(const Display& d) {
 
 int main(int argc, char** argv) {
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  if (argc > 2 && std::string(argv[1]) == "--child") return child(argv[2]);
+  if (argc > 2 && std::string(argv[1]) == "--child") {
+    return child(argv[2], argc > 3 ? std::atoi(argv[3]) : 0, argc > 4 ? std::atoi(argv[4]) : 0);
+  }
   const bool quick = argc > 1 && std::string(argv[1]) == "--short";
   setvbuf(stdout, nullptr, _IOLBF, 0);  // each row as it is measured
   const double seconds = quick ? 2 : 10;
@@ -713,11 +734,18 @@ int main(int argc, char** argv) {
   if (mkdtemp(data_root) != nullptr) g_data_root = data_root;
   setenv("XDG_DATA_HOME", data_root, 1);  // the starts' records too: not the player's
   const int rounds = quick ? 3 : 5;       // runs of every figure, floor and game in turn
-  const int starts_a_run = quick ? 5 : 9;
+  const int starts_a_run = quick ? 15 : 21;
   const int texts = bench::quiz_texts();
+  const int panel_texts = bench::quiz_texts(true);
+  // The audience panel is measured once its murmur is over, and the advert it asks for (1.5 s
+  // after it opens) is in.
+  const double panel_settle =
+      std::max(3.0, static_cast<double>(scenes::synth::seyirci(scenes::synth::kRate).size()) /
+                            scenes::synth::kRate +
+                        0.5);
   const Answers answers = answers_of(7);
   std::printf(
-      "idle_bench%s: %.0f s windows, worst of %d runs, medians of %d starts a run, dummy "
+      "idle_bench%s: %.0f s windows, worst of %d runs, the quickest of %d starts a run, dummy "
       "audio; in X question 3 is %.1f s of answers away\n",
       quick ? " --short" : "", seconds, rounds, starts_a_run, 2 * (answers.settle + 1.0));
   std::printf("  %-44s %15s %14s %8s %10s\n", "figure", "measured", "floor", "ratio", "goal");
@@ -751,8 +779,7 @@ int main(int argc, char** argv) {
             sample(g.child, seconds, "shown", 0.5, typing(answers.right, answers.settle + 1.0));
         if (games_played(g.records) > 0) third_idle = {};  // a wrong answer ended it
         third.add(third_idle);
-        // The advert a panel asks for comes 1.5 s after it opens.
-        panel.add(sample(start_game({}).child, seconds, "shown", 0.5, typing("s", 3.0)));
+        panel.add(sample(start_game({}).child, seconds, "shown", 0.5, typing("s", panel_settle)));
         g = start_game(seeded);
         Idle loss_idle = sample(g.child, seconds, "shown", 0.5,
                                 typing(std::string(1, answers.wrong), answers.settle + 1.0));
@@ -785,44 +812,46 @@ int main(int argc, char** argv) {
     // Nothing sounds on question 1 once its opening beats are over: the device rests.
     judged("sound device's wake-ups, question 1", first.sound, {}, "/s", Goal::AtMost, 1);
 
-    // CPU per whole frame, the floor drawing as many texts as the quiz screen.
-    std::vector<double> floor_ms, question_ms, panel_ms;
+    // CPU per whole frame, the floor drawing as many texts as the quiz screen, and for the panel
+    // as many dimmed and the panel's over them; in one process, floor and game in turn (the
+    // child's "frames").
+    std::vector<double> floor_ms, panel_floor_ms, question_ms, panel_ms;
     for (int round = 0; round < rounds; ++round) {
-      Child f = spawn({FLOORS_EXE, "frames", "300", std::to_string(texts)}, true);
-      double ms = -1;
-      if (std::sscanf(read_line(f.out).c_str(), "%lf", &ms) != 1) ms = -1;
-      waitpid(f.pid, nullptr, 0);
-      close(f.out);
-      floor_ms.push_back(ms);
-      double q = -1, p = -1;
-      Child g = spawn({self, "--child", "frames"}, true);
-      if (std::sscanf(read_line(g.out).c_str(), "%lf %lf", &q, &p) != 2) q = p = -1;
+      double f[4] = {-1, -1, -1, -1};
+      Child g = spawn(
+          {self, "--child", "frames", std::to_string(texts), std::to_string(panel_texts - texts)},
+          true);
+      if (std::sscanf(read_line(g.out).c_str(), "%lf %lf %lf %lf", &f[0], &f[1], &f[2], &f[3]) !=
+          4) {
+        f[0] = f[1] = f[2] = f[3] = -1;
+      }
       waitpid(g.pid, nullptr, 0);
       close(g.out);
-      question_ms.push_back(q);
-      panel_ms.push_back(p);
+      floor_ms.push_back(f[0]);
+      question_ms.push_back(f[1]);
+      panel_floor_ms.push_back(f[2]);
+      panel_ms.push_back(f[3]);
     }
     judged("CPU per frame, floor (" + std::to_string(texts) + " texts)", floor_ms, {}, "ms",
            Goal::Reading);
     judged("CPU per frame, question", question_ms, floor_ms, "ms", Goal::Ratio, 2.0);
-    judged("CPU per frame, audience panel", panel_ms, floor_ms, "ms", Goal::Ratio, 2.0);
+    judged("CPU per frame, panel floor (" + std::to_string(panel_texts) + " texts, dimmed)",
+           panel_floor_ms, {}, "ms", Goal::Reading);
+    judged("CPU per frame, audience panel", panel_ms, panel_floor_ms, "ms", Goal::Ratio, 2.0);
 
-    std::vector<double> floor_start, game_start, floor_whole, game_whole, floor_mib, game_mib,
-        start_ratios;
+    std::vector<double> floor_start, game_start, floor_whole, game_whole, floor_mib, game_mib;
     for (int round = 0; round < rounds; ++round) {
-      const auto [floor, game] =
-          starts({FLOORS_EXE, "start"}, {YARISMA_EXE, "--frames", "1"}, starts_a_run);
+      const auto [floor, game] = starts({FLOORS_EXE, "start", std::to_string(texts)},
+                                        {YARISMA_EXE, "--frames", "1"}, starts_a_run);
       floor_start.push_back(floor.seconds * 1e3);
       game_start.push_back(game.seconds * 1e3);
       floor_whole.push_back(floor.whole * 1e3);
       game_whole.push_back(game.whole * 1e3);
       floor_mib.push_back(floor.peak_mib);
       game_mib.push_back(game.peak_mib);
-      start_ratios.push_back(game.ratio);
     }
-    // A run's ratio is the median of its pairs', each start beside the floor's just before it.
-    judged("start to first quiz frame", game_start, floor_start, "ms", Goal::Ratio, 1.1,
-           start_ratios);
+    // A run's ratio is the game's quickest start over the floor's.
+    judged("start to first quiz frame", game_start, floor_start, "ms", Goal::Ratio, 1.1);
     // The floor leaves its window to the system; the game closes its own, and saves.
     judged("start, first frame and exit", game_whole, floor_whole, "ms", Goal::Reading);
     judged("peak memory", game_mib, floor_mib, "MiB", Goal::Ratio, 1.3);
