@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "host/draw/pixel_fit.h"
 #include "host/draw/shapes.h"
@@ -134,12 +135,17 @@ const Painter::Laid& Painter::lay_out(const LayoutKey& key) {
         },
         [&](int size) -> TextWidth {
           // Wrapping measures the same growing prefixes again for each word it adds, and each
-          // measure is a crossing into the browser: each piece is measured once per size.
-          return [size, bold = key.bold, known = std::unordered_map<std::string, float>()](
+          // measure is a crossing into the browser: each piece is measured once per size. A
+          // label has a few dozen pieces at most; a list of them is less code than a hash
+          // table, code the page compiles in its first frame.
+          return [size, bold = key.bold, known = std::vector<std::pair<std::string, float>>()](
                      std::string_view piece) mutable {
-            const auto [at, added] = known.try_emplace(std::string(piece), 0.0f);
-            if (added) at->second = canvas::text_width(piece, size, bold);
-            return at->second;
+            for (const auto& [text, width] : known) {
+              if (text == piece) return width;
+            }
+            const float width = canvas::text_width(piece, size, bold);
+            known.emplace_back(piece, width);
+            return width;
           };
         });
     const canvas::FontMetrics m = canvas::font_metrics(laid.fit.size, key.bold);
