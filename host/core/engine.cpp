@@ -89,13 +89,11 @@ void Engine::switch_scene(const std::string& path) {
 }
 
 void Engine::start_scene(const std::vector<std::shared_ptr<Component>>& components) {
-  for (const auto& c : components) guard(*c, "awake", [&] { c->awake(); });
-  for (const auto& c : components) guard(*c, "start", [&] { c->start(); });
-  for (const auto& c : components) guard(*c, "layout", [&] { c->layout(); });
+  run_step(components, &Component::awake, "awake");
+  run_step(components, &Component::start, "start");
+  run_step(components, &Component::layout, "layout");
   // Last: a scene's layout places what the grids arranged at start for the screen it is on.
-  for (const auto& c : components) {
-    guard(*c, "on_viewport_changed", [&] { c->on_viewport_changed(); });
-  }
+  run_step(components, &Component::on_viewport_changed, "on_viewport_changed");
 }
 
 void Engine::notify(void (Component::*hook)(), std::string_view step) {
@@ -103,7 +101,13 @@ void Engine::notify(void (Component::*hook)(), std::string_view step) {
   for_each_object([&](Object& o) {
     for (const auto& c : o.components()) all.push_back(c);
   });
-  for (const auto& c : all) guard(*c, step, [&] { ((*c).*hook)(); });
+  run_step(all, hook, step);
+}
+
+void Engine::run_step(const std::vector<std::shared_ptr<Component>>& components,
+                      void (Component::*hook)(), std::string_view step) {
+  // Written once: each guarded call is code of its own, which a browser compiles at the start.
+  for (const auto& c : components) guard(*c, step, [&] { ((*c).*hook)(); });
 }
 
 void Engine::set_viewport(const Viewport& viewport) {

@@ -192,6 +192,9 @@ class Engine {
   void start_scene(const std::vector<std::shared_ptr<Component>>& components);
   bool run_due_work();  // whether any ran
   void notify(void (Component::*hook)(), std::string_view step);
+  // One step for each component in turn, each guarded on its own.
+  void run_step(const std::vector<std::shared_ptr<Component>>& components,
+                void (Component::*hook)(), std::string_view step);
   bool advance(RunningRoutine& running);
 
   Clock clock_;
