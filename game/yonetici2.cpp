@@ -25,14 +25,31 @@ long round_half_even(float seconds) {
 }  // namespace
 
 yonetici2::yonetici2() {
-  expose("yari_jokeri", [this] { yari_jokeri(); });
-  expose("telefon_jokeri", [this] { telefon_jokeri(); });
-  expose_private("telefonses", [this] { telefonses(); });
-  expose("telefon_panel_aktiflik", [this] { telefon_panel_aktiflik(); });
-  expose("seyirci_jokeri", [this] { seyirci_jokeri(); });
-  expose("seyirci_panel_aktiflik", [this] { seyirci_panel_aktiflik(); });
-  expose("cekiliyorum_jokeri", [this] { cekiliyorum_jokeri(); });
-  expose("tekrar_oyna", [this] { tekrar_oyna(); });
+  // A table and one kind of call: a call written out for each is a function of its own, which
+  // a browser compiles before the first question.
+  struct Exposed {
+    const char* name;
+    void (yonetici2::*run)();
+    bool is_public;  // the phone's voice is the game's own delayed call, never a button's
+  };
+  static constexpr Exposed kOperations[] = {
+      {"yari_jokeri", &yonetici2::yari_jokeri, true},
+      {"telefon_jokeri", &yonetici2::telefon_jokeri, true},
+      {"telefonses", &yonetici2::telefonses, false},
+      {"telefon_panel_aktiflik", &yonetici2::telefon_panel_aktiflik, true},
+      {"seyirci_jokeri", &yonetici2::seyirci_jokeri, true},
+      {"seyirci_panel_aktiflik", &yonetici2::seyirci_panel_aktiflik, true},
+      {"cekiliyorum_jokeri", &yonetici2::cekiliyorum_jokeri, true},
+      {"tekrar_oyna", &yonetici2::tekrar_oyna, true},
+  };
+  for (const Exposed& op : kOperations) {
+    auto call = [this, run = op.run] { (this->*run)(); };
+    if (op.is_public) {
+      expose(op.name, call);
+    } else {
+      expose_private(op.name, call);
+    }
+  }
 }
 
 void yonetici2::start() {
