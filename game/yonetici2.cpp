@@ -1,5 +1,6 @@
 #include "game/yonetici2.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -75,16 +76,17 @@ void yonetici2::soru_ekle(int hangisi) {
   for (int i = 0; i < count; ++i) {
     if (i == rnd_soru) {
       const auto at = static_cast<std::size_t>(i);
-      cevap_buttonlari.at(0)->object().set_name(lists.a->at(at));
-      cevap_buttonlari.at(1)->object().set_name(lists.b->at(at));
-      cevap_buttonlari.at(2)->object().set_name(lists.c->at(at));
-      cevap_buttonlari.at(3)->object().set_name(lists.d->at(at));
+      // Each option once, in a loop: the same statements written out four times are code the
+      // browser compiles before the first question.
+      const std::array<const List*, 4> options{lists.a, lists.b, lists.c, lists.d};
+      const std::array<Ref<host::Label>*, 4> texts{&sorua_txt, &sorub_txt, &soruc_txt, &sorud_txt};
+      for (std::size_t k = 0; k < options.size(); ++k) {
+        const std::string& option = options[k]->at(at);
+        cevap_buttonlari.at(k)->object().set_name(option);
+        (*texts[k])->set_text(option);
+      }
       for (const auto& button : cevap_buttonlari) button->interactable = true;
       soru_txt->set_text(questions.at(at));
-      sorua_txt->set_text(lists.a->at(at));
-      sorub_txt->set_text(lists.b->at(at));
-      soruc_txt->set_text(lists.c->at(at));
-      sorud_txt->set_text(lists.d->at(at));
       cevapp = lists.answers->at(at);
       telefon_yanit = lists.answers->at(at);
       prepare_jokers(hangisi, i);
