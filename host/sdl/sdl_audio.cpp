@@ -3,6 +3,7 @@
 #include <SDL.h>
 #ifdef __linux__
 #include <dlfcn.h>
+#include <pthread.h>
 #endif
 
 #include <algorithm>
@@ -106,6 +107,9 @@ class ClipMaker {
     return std::nullopt;
   }
   void make() {
+#ifdef __linux__
+    pthread_setname_np(pthread_self(), "clips");  // for a look from outside: top, a benchmark
+#endif
     try {
       std::vector<std::size_t> order(bank_->clips.size());
       std::iota(order.begin(), order.end(), std::size_t{0});
