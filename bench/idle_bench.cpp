@@ -18,9 +18,9 @@
 // program there. It always exits 0 when it could measure: timings are for people to read, not for
 // CI to fail on.
 //
-//   idle_bench            10 s windows, 5 runs, 21 starts a run
-//   idle_bench --short    2 s windows, 3 runs, 15 starts a run (CI); idle figures over 2 s are
-//                         rougher
+//   idle_bench            10 s windows, 5 runs, 21 to 63 starts a run
+//   idle_bench --short    2 s windows, 3 runs, 15 to 45 starts a run (CI); idle figures over
+//                         2 s are rougher
 //   idle_bench [--short] --terminal   the terminal's figures alone
 
 #include <fcntl.h>
@@ -81,8 +81,10 @@ using Clock = std::chrono::steady_clock;
 struct Usage {
   double cpu = 0;                 // seconds, all threads, in the kernel's ticks (10 ms)
   std::map<long, double> on_cpu;  // seconds by thread, to the nanosecond (schedstat)
-  std::map<long, long> switches;  // context switches by thread: each one a wake-up
-  std::map<long, bool> sound;     // by thread: SDL's sound device thread
+  // Voluntary context switches by thread: each one a wake-up. A thread preempted while it runs
+  // is the machine's load, not a wake-up of its own.
+  std::map<long, long> switches;
+  std::map<long, bool> sound;  // by thread: SDL's sound device thread
 };
 
 // CPU seconds between two samples. Ticks are too coarse for a short window of an idle game
@@ -136,7 +138,7 @@ Usage usage_of(pid_t pid) {
     std::ifstream status(task.path() / "status");
     long& count = u.switches[tid];
     for (std::string line; std::getline(status, line);) {
-      if (line.find("ctxt_switches:") != std::string::npos) {
+      if (line.starts_with("voluntary_ctxt_switches:")) {
         count += std::stol(line.substr(line.find(':') + 1));
       }
     }
@@ -235,14 +237,23 @@ bool time_start(const std::vector<std::string>& argv, std::vector<double>& shown
 
 // The floor's starts and the game's, taken in turn, each after a pause, so that none starts while
 // the display server still clears away the last one's window. A burst from another process
-// lengthens a start and never shortens one: each side's quickest is its figure.
+// lengthens a start and never shortens one: each side's quickest is its figure. On a loaded
+// machine a quick start is a rare moment, so the pairs go on past `runs` (up to three times as
+// many) until each side's quickest has been seen twice, its next quickest within 5 %: one lucky
+// moment on one side alone is not a figure.
 std::pair<Start, Start> starts(const std::vector<std::string>& floor_argv,
                                const std::vector<std::string>& game_argv, int runs) {
   std::vector<double> shown[2], ended[2];
   long peak[2] = {0, 0};
   bool ok[2] = {true, true};
   const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(150)); };
-  for (int i = 0; i < runs; ++i) {
+  const auto seen_twice = [](std::vector<double> v) {
+    std::partial_sort(v.begin(), v.begin() + 2, v.end());
+    return v[1] <= v[0] * 1.05;
+  };
+  for (int i = 0; i < 3 * runs && ok[0] && ok[1] &&
+                  (i < runs || !seen_twice(shown[0]) || !seen_twice(shown[1]));
+       ++i) {
     pause();
     ok[0] = ok[0] && time_start(floor_argv, shown[0], ended[0], peak[0]);
     pause();
@@ -440,6 +451,25 @@ Game start_game(const std::vector<std::string>& options) {
   unsetenv("YARISMA_FIRST_FRAME_FD");
   setenv("XDG_DATA_HOME", g_data_root.c_str(), 1);
   return g;
+}
+
+// Waits (up to 20 s) until the binary's clips are made, on a thread of their own after its first
+// picture: a good part of a second of CPU once a start, which on a loaded machine runs past the
+// first half second of question 1; not what the game costs while the player thinks.
+bool clips_made(pid_t pid) {
+  for (int i = 0; i < 400; ++i) {
+    bool making = false;
+    std::error_code error;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+      std::ifstream comm(task.path() / "comm");
+      std::string name;
+      making = making || (std::getline(comm, name) && name == "clips");
+    }
+    if (!making) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
 }
 
 // Types `keys` into the binary's window, each after `wait` seconds, then waits once more.
@@ -745,8 +775,8 @@ int main(int argc, char** argv) {
                         0.5);
   const Answers answers = answers_of(7);
   std::printf(
-      "idle_bench%s: %.0f s windows, worst of %d runs, the quickest of %d starts a run, dummy "
-      "audio; in X question 3 is %.1f s of answers away\n",
+      "idle_bench%s: %.0f s windows, worst of %d runs, the quickest of %d or more starts a run, "
+      "dummy audio; in X question 3 is %.1f s of answers away\n",
       quick ? " --short" : "", seconds, rounds, starts_a_run, 2 * (answers.settle + 1.0));
   std::printf("  %-44s %15s %14s %8s %10s\n", "figure", "measured", "floor", "ratio", "goal");
   for (const auto& d : displays) {
@@ -771,7 +801,7 @@ int main(int argc, char** argv) {
       waiting.add(sample(spawn({FLOORS_EXE, "wait", "1e9"}, false), seconds, "", 1.0));
       redraw.add(sample(spawn({FLOORS_EXE, "redraw", "1e9"}, false), seconds, "", 1.0));
       // What every player meets first: question 1's countdown, the title's opening beats in it.
-      first.add(sample(start_game({}).child, seconds, "shown", 0.5));
+      first.add(sample(start_game({}).child, seconds, "shown", 0.5, clips_made));
       if (keys) {
         // Questions 1 and 2 answered right, as soon as each is at rest.
         Game g = start_game(seeded);
