@@ -56,6 +56,10 @@ EMSCRIPTEN_KEEPALIVE void yarisma_press(const char* id) {
   if (page_frontend != nullptr && id != nullptr) page_frontend->press(id);
 }
 
+EMSCRIPTEN_KEEPALIVE void yarisma_read(double now_ms) {
+  if (page_frontend != nullptr) page_frontend->read(now_ms);
+}
+
 EMSCRIPTEN_KEEPALIVE void yarisma_first_touch() {
   if (page_frontend != nullptr) page_frontend->first_touch();
 }

@@ -32,6 +32,45 @@ EM_JS(void, js_wake, (), {
   if (Module.wake) Module.wake();
 });
 
+// The reading is brought up to date in the page's idle time, never in a frame: there it made
+// the frame, the page's layout after it and the canvas's copy for the screen longer than the
+// wait for the next frame on a slow phone, and that frame came a display frame late. Not before
+// `after_ms`, in idle time with room before the page wakes for the next frame (the browser's
+// idle periods do not count that wake) for twice what the copies took lately: a copy that
+// changed the page is followed by the page's own painting of it. Once `wait_ms` more have
+// passed, at the next idle time whatever its room. The page is laid out there too, not in the
+// next frame.
+EM_JS(void, js_read_when_idle, (double after_ms, double wait_ms), {
+  const asked = performance.now();
+  const read = () => {
+    const start = performance.now();
+    Module._yarisma_read(start);
+    void document.body.offsetWidth;
+    Module.readCost = Math.max(performance.now() - start, (Module.readCost || 0) * 0.9);
+  };
+  if (typeof requestIdleCallback !== 'function') {
+    setTimeout(read, after_ms);
+    return;
+  }
+  const attempt = (deadline) => {
+    const now = performance.now();
+    const waited = now - asked;
+    const room = Math.min(deadline.timeRemaining(), Module.wakeAt - now);
+    if (!deadline.didTimeout && (waited < after_ms ||
+                                 (room < 2 * (Module.readCost || 0) && waited < after_ms + wait_ms))) {
+      requestIdleCallback(attempt, { timeout: Math.max(1, after_ms + wait_ms - waited) });
+      return;
+    }
+    read();
+  };
+  requestIdleCallback(attempt, { timeout: after_ms + wait_ms });
+});
+
+// When the page wakes for the next frame the module wants: half a display frame before it.
+EM_JS(void, js_next_frame_at, (double at_ms), {
+  Module.wakeAt = at_ms - 1000 / 120;
+});
+
 // The stage's size as the page measured it while the module compiled; 0 when it gave none.
 EM_JS(int, js_first_size, (float* size), {
   const s = Module.firstSize;
@@ -46,9 +85,10 @@ EM_JS(int, js_first_size, (float* size), {
 constexpr const char* kCloseAdvert = "ReklamKapat";  // the read name of the advert's close control
 constexpr const char* kResume = "Devam";             // the read name of the pause cover's way on
 constexpr double kFirstFrame = 1000.0 / 60;
-// While only animations run, the reading is brought up to date this often, not each frame: a
-// countdown's news waits a fifth of a second at most, and the walk over every shown widget and
-// its copy for the page cost as much as drawing the frame.
+constexpr double kNeverMs = 1e300;
+// While only animations run, the reading is brought up to date this often, not after each
+// frame: the walk over every shown widget and its copy for the page cost as much as drawing the
+// frame. A countdown's news waits a fifth of a second, and as long again at most for idle time.
 constexpr double kReadEveryMs = 200;
 
 // The texts of the labels in and under `o` in reading order (rows from the top, each from the
@@ -155,28 +195,31 @@ double Frontend::frame(double now_ms) {
     painter_.end_frame();
     engine_.picture_drawn();
     redraw_ = false;
-    mirror_due_ = true;
+    mirror_due_ = mirror_stale_ = true;
   }
   if (engine_.quit_requested()) return -1;
   planned_ = paused() ? Engine::kNever : engine_.next_frame_in();
-  // The first picture goes out before its screen-reader copy, which the next frame brings. Later
-  // copies wait for a frame that comes anyway, never one of their own, and not for a frame that
-  // wants the next at once (a frame made longer there delays the next past its display frame)
-  // unless they are overdue by as long again.
-  const bool first = std::exchange(first_picture_, false);
-  if (mirror_due_ && !first) {
-    const double read_in = (read_ms_ + kReadEveryMs - now_ms) / 1000;
-    const bool hurried = planned_ <= kFirstFrame / 1000;
-    const bool due =
-        read_in <= 0 ? !hurried || read_in <= -kReadEveryMs / 1000 : planned_ >= read_in;
-    if (read_now_ || due) {
-      update_mirror();
-      update_reading();
-      mirror_due_ = read_now_ = false;
-      read_ms_ = now_ms;
+  js_next_frame_at(planned_ == Engine::kNever ? kNeverMs : now_ms + planned_ * 1000.0);
+  // The first picture goes out before its screen-reader copy, and what the player did is read
+  // at the first idle time after its picture. Otherwise the idle time is asked for by the first
+  // frame after the pacing's wait, or ahead by the last frame before it.
+  if (mirror_due_ && (!read_asked_ || (read_now_ && !read_asked_now_))) {
+    const double after = read_now_ ? 0 : std::max(0.0, read_ms_ + kReadEveryMs - now_ms);
+    if (after <= 0 || planned_ * 1000.0 >= after) {
+      read_asked_ = true;
+      read_asked_now_ = read_now_;
+      js_read_when_idle(after, kReadEveryMs);
     }
   }
-  return mirror_due_ && first ? 0 : planned_;
+  return planned_;
+}
+
+void Frontend::read(double now_ms) {
+  read_asked_ = read_asked_now_ = false;
+  if (!mirror_due_) return;
+  update_reading();
+  mirror_due_ = read_now_ = false;
+  read_ms_ = now_ms;
 }
 
 void Frontend::resize(float css_width, float css_height, float pixel_ratio) {
@@ -403,7 +446,9 @@ void Frontend::update_reading() {
     js_reading((message + '}').c_str());
 }
 
-std::string Frontend::describe() const {
+std::string Frontend::describe() {
+  // Made when asked: only the tests ask, and the game's pages never pay for it.
+  if (std::exchange(mirror_stale_, false)) update_mirror();
   return "{\"paused\":" + std::string(paused() ? "true" : "false") +
          ",\"enginePaused\":" + (engine_.paused() ? "true" : "false") +
          ",\"nextFrameIn\":" + json_number(planned_) +

@@ -38,13 +38,14 @@ class Frontend {
   void key(std::string_view name);  // the window's key names: "A", "1", "Return", "Escape"
   void set_hidden(bool hidden);
   void press(std::string_view id);  // the page's control for the read part `id`, pressed
+  void read(double now_ms);          // the page's idle time: the reading brought up to date
   void first_touch() { audio_->open(); }
 
   bool paused() const;
   // {"paused", "enginePaused", "nextFrameIn" (null: never), "hidden", "size": [w, h],
   //  "buttons": [{"name", "label", "rect": [x, y, w, h]}]}, rectangles in CSS pixels: the
   // widgets a tap reaches now, for the page's tests.
-  std::string describe() const;
+  std::string describe();
 
  private:
   struct Mirrored {
@@ -68,8 +69,10 @@ class Frontend {
   double last_ms_ = -1;
   float planned_ = 0;   // the wait the last frame asked for: the next step may be that long
   bool redraw_ = true;  // a reason of the page's own: a resize, a return from hiding
-  bool first_picture_ = true;
-  bool mirror_due_ = false;  // a picture drawn since the reading was last brought up to date
+  bool mirror_due_ = false;    // a picture drawn since the reading was last brought up to date
+  bool mirror_stale_ = true;   // ... since the tests' list of tappable widgets was last made
+  bool read_asked_ = false;      // the page was asked for idle time to bring it up to date in
+  bool read_asked_now_ = false;  // ... for the first idle time, not after the pacing's wait
   bool read_now_ = true;     // the player did something: the reading follows the next picture
   double read_ms_ = -1e9;    // when the reading was last brought up to date
   Pointers pointers_{engine_};
