@@ -261,7 +261,9 @@
       const due = performance.now() + ms;
       let wakeIn = ms;
       if (frameAt >= 0) {
-        const frame = frameAt + Math.ceil((due - frameAt) / period) * period;
+        // The period is measured from times the browser rounds (to 0.1 ms): a wait that ends
+        // just before a frame must not be reckoned to end just after it, and wake at that frame.
+        const frame = frameAt + Math.ceil((due - frameAt) / period - 0.02) * period;
         wakeIn = Math.min(ms, frame - period / 2 - performance.now());
       }
       clearTimeout(timer);
