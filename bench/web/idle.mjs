@@ -9,7 +9,10 @@
 //     scaled by 60 / its frame rate; the unscaled ratio is printed beside it;
 //   - dropped frames under throttling: a frame that began more than half a frame after the
 //     display frame it was due at (the next one, or the first to begin after the end of a wait
-//     set by a frame): goal none. The floor's own drops are printed beside it.
+//     set by a frame): goal none. A run's floor that drops frames shows a machine that could not
+//     hold 60 Hz in that run; there the goal is that the game drops none beyond the floor's: each
+//     run's game and floor drops are printed side by side, and the worst run's game drops less
+//     its floor's must be 0 or below (with a floor that dropped none, none at all).
 // Usage: node bench/web/idle.mjs [RUNS] [SECONDS]   (after cmake --build --preset web)
 import { join } from 'node:path';
 import { start, phone, site } from '../../tests/web/harness.mjs';
@@ -133,10 +136,12 @@ try {
     console.log(`  countdown / floor at 60 Hz      ${spread(ratios)}x  worst ${worst.toFixed(2)}x  goal <= 0.30x  ${verdict(ok)}${stillOne ? '' : ' (the window left question 1)'}`);
     console.log(`  countdown / floor as it ran     ${spread(unscaled)}x  worst ${Math.max(...unscaled).toFixed(2)}x`);
     if (throttle > 1) {
-      const dropped = Math.max(...game.map((g) => g.dropped));
-      const floorDropped = Math.max(...floor.map((f) => f.dropped));
-      failed += dropped === 0 ? 0 : 1;
-      console.log(`  dropped frames, countdown       worst ${dropped} (floor: ${floorDropped})  goal 0  ${verdict(dropped === 0)}`);
+      const beyond = game.map((g, i) => g.dropped - floor[i].dropped);
+      const worstRun = beyond.indexOf(Math.max(...beyond));
+      const ok = beyond[worstRun] <= 0;
+      failed += ok ? 0 : 1;
+      console.log(`  dropped frames, countdown/floor ${game.map((g, i) => `${g.dropped}/${floor[i].dropped}`).join(' ')}`);
+      console.log(`  dropped beyond the floor's      worst ${beyond[worstRun]} (run ${worstRun + 1}: ${game[worstRun].dropped} vs ${floor[worstRun].dropped})  goal <= 0  ${verdict(ok)}`);
     }
   }
 } finally {
