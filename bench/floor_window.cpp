@@ -1,11 +1,11 @@
 #include "bench/floor_window.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <stdexcept>
 
+#include "host/sdl/font_files.h"
 #include "host/sdl/renderer_choice.h"
 
 namespace bench {
@@ -15,23 +15,6 @@ namespace {
   throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
 }  // namespace
-
-std::string sans_file() {
-  if (!FcInit()) return {};
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=tr"));
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  std::string file;
-  FcChar8* path = nullptr;
-  if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-    file = reinterpret_cast<const char*>(path);
-  }
-  if (match != nullptr) FcPatternDestroy(match);
-  FcPatternDestroy(pattern);
-  return file;
-}
 
 FloorWindow::FloorWindow(int width, int height, int texts) : width_(width) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) fail("init");
@@ -48,8 +31,11 @@ FloorWindow::FloorWindow(int width, int height, int texts) : width_(width) {
   }
   renderer_ = SDL_CreateRenderer(window_, -1, flags);
   if (renderer_ == nullptr) fail("renderer");
-  font_ = TTF_OpenFont(sans_file().c_str(), 28);
+  // Found and drawn as the game finds and draws its own: a floor that asked fontconfig, or
+  // hinted its glyphs, would do work the game does not.
+  font_ = TTF_OpenFont(host::sdl::platform_fonts().regular.c_str(), 28);
   if (font_ == nullptr) fail("font");
+  TTF_SetFontHinting(font_, TTF_HINTING_NONE);
   for (int i = 0; i < texts; ++i) texts_.push_back(text(i, 255));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The least an SDL program does to show the game's kind of picture: a window on the renderer
 // the game would pick on this machine (host/sdl/renderer_choice.h), and lines of text rendered
-// once through SDL_ttf from a fontconfig match, as the game renders its labels, then cleared
+// once through SDL_ttf from the game's own font file, as the game renders its labels, then cleared
 // and copied again for every frame; for a panel's picture, the lines under it drawn dimmed. The
 // benchmarks' floors are made of it.
 
@@ -37,7 +37,5 @@ class FloorWindow {
   std::vector<SDL_Texture*> dimmed_;  // the first few again, darker: made at their first use
   int width_ = 0;
 };
-
-std::string sans_file();  // the font fontconfig gives for Turkish sans-serif text
 
 }  // namespace bench
