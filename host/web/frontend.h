@@ -38,7 +38,7 @@ class Frontend {
   void key(std::string_view name);  // the window's key names: "A", "1", "Return", "Escape"
   void set_hidden(bool hidden);
   void press(std::string_view id);  // the page's control for the read part `id`, pressed
-  void read(double now_ms);          // the page's idle time: the reading brought up to date
+  void read(double now_ms);         // the page's idle time: the reading brought up to date
   void first_touch() { audio_->open(); }
 
   bool paused() const;
@@ -67,14 +67,14 @@ class Frontend {
   float css_w_ = 0, css_h_ = 0, ratio_ = 1;
   bool hidden_ = false;
   double last_ms_ = -1;
-  float planned_ = 0;   // the wait the last frame asked for: the next step may be that long
-  bool redraw_ = true;  // a reason of the page's own: a resize, a return from hiding
-  bool mirror_due_ = false;    // a picture drawn since the reading was last brought up to date
-  bool mirror_stale_ = true;   // ... since the tests' list of tappable widgets was last made
-  bool read_asked_ = false;      // the page was asked for idle time to bring it up to date in
+  float planned_ = 0;         // the wait the last frame asked for: the next step may be that long
+  bool redraw_ = true;        // a reason of the page's own: a resize, a return from hiding
+  bool mirror_due_ = false;   // a picture drawn since the reading was last brought up to date
+  bool mirror_stale_ = true;  // ... since the tests' list of tappable widgets was last made
+  bool read_asked_ = false;   // the page was asked for idle time to bring it up to date in
   bool read_asked_now_ = false;  // ... for the first idle time, not after the pacing's wait
-  bool read_now_ = true;     // the player did something: the reading follows the next picture
-  double read_ms_ = -1e9;    // when the reading was last brought up to date
+  bool read_now_ = true;         // the player did something: the reading follows the next picture
+  double read_ms_ = -1e9;        // when the reading was last brought up to date
   Pointers pointers_{engine_};
   std::vector<Mirrored> mirror_;
   std::string mirror_sent_ = "[]";  // the tappable widgets, for the page's tests
