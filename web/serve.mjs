@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // Serves the built site (build/web/site) over HTTP, as any static host should: the right types,
 // a file named by its content's hash kept for a year, every other file revalidated by its
-// content's tag, nothing outside the folder. Service workers need HTTPS or localhost, so the
+// content's tag, text and the module gzipped for a browser that takes it (a phone on a slow
+// line gets the game in a third of the bytes), nothing outside the folder. Service workers need HTTPS or localhost, so the
 // default address is this machine only.
 //
 //   node web/serve.mjs [--dir DIR] [--host ADDR] [--port N]
@@ -10,6 +11,8 @@ import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
+import { gzip } from 'node:zlib';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -30,17 +33,44 @@ const TYPES = {
 const HASHED = /\.([0-9a-f]{16})\.[^./]+$/;
 const FOR_GOOD = 'public, max-age=31536000, immutable';
 
-function caching(file, body) {
-  const digest = createHash('sha256').update(body).digest('hex');
+function caching(file, digest) {
   return {
     ETag: '"' + digest.slice(0, 20) + '"',
     'Cache-Control': HASHED.exec(file)?.[1] === digest.slice(0, 16) ? FOR_GOOD : 'no-cache',
   };
 }
 
+// Fonts and pictures are compressed already.
+const COMPRESSIBLE = new Set(['.html', '.js', '.mjs', '.wasm', '.webmanifest', '.json', '.css']);
+const pack = promisify(gzip);
+
+// Whether an Accept-Encoding takes gzip: named, or by `*`, with a weight above 0.
+function takesGzip(header) {
+  let gzipQ = null, anyQ = null;
+  for (const part of (header || '').split(',')) {
+    const [name, ...params] = part.trim().toLowerCase().split(';').map((x) => x.trim());
+    const weight = params.find((p) => p.startsWith('q='));
+    const q = weight === undefined ? 1 : Number(weight.slice(2));
+    if (name === 'gzip') gzipQ = q;
+    else if (name === '*') anyQ = q;
+  }
+  const q = gzipQ ?? anyQ ?? 0;
+  return Number.isFinite(q) && q > 0;
+}
+
 // `seen(path)`, when given, hears of every request's path (the tests' count of what was fetched).
 export function serve(dir, { host = '127.0.0.1', port = 0, seen } = {}) {
   const root = resolve(dir);
+  // Each file's packed bytes, made once for its content (a rebuilt file is packed again).
+  const packed = new Map();
+  const packedOf = (file, digest, body) => {
+    let entry = packed.get(file);
+    if (entry?.digest !== digest) {
+      entry = { digest, bytes: pack(body, { level: 9 }) };
+      packed.set(file, entry);
+    }
+    return entry.bytes;
+  };
   const server = createServer(async (request, response) => {
     try {
       const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
@@ -48,16 +78,28 @@ export function serve(dir, { host = '127.0.0.1', port = 0, seen } = {}) {
       let file = normalize(join(root, path));
       if (file !== root && !file.startsWith(root + sep)) throw new Error('outside');
       if ((await stat(file)).isDirectory()) file = join(file, 'index.html');
-      const body = await readFile(file);
-      const cache = caching(file, body);
+      let body = await readFile(file);
+      const digest = createHash('sha256').update(body).digest('hex');
+      const cache = caching(file, digest);
+      const headers = {};
+      if (COMPRESSIBLE.has(extname(file))) {
+        headers.Vary = 'Accept-Encoding';
+        if (takesGzip(request.headers['accept-encoding'])) {
+          // Another representation, so another tag: a cache must not answer one for the other.
+          cache.ETag = cache.ETag.replace(/"$/, '-gz"');
+          headers['Content-Encoding'] = 'gzip';
+          body = await packedOf(file, digest, body);
+        }
+      }
       if (request.headers['if-none-match'] === cache.ETag) {
-        response.writeHead(304, cache);
+        response.writeHead(304, { ...headers, ...cache });
         response.end();
         return;
       }
       response.writeHead(200, {
         'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
         'Content-Length': body.length,
+        ...headers,
         ...cache,
       });
       response.end(request.method === 'HEAD' ? undefined : body);

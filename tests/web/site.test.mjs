@@ -4,6 +4,8 @@
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { execFileSync } from 'node:child_process';
+import { get } from 'node:http';
+import { gunzipSync } from 'node:zlib';
 import { cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync }
   from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -89,6 +91,58 @@ test('the server keeps a hashed name for good and has every other file asked for
     assert.equal(again.status, 304, name);
     assert.equal(again.headers.get('cache-control'), caching, name);
   }
+});
+
+// The bytes as sent, not as a client library would undo them.
+const raw = (url, headers) => new Promise((done, fail) => {
+  get(url, { headers }, (response) => {
+    const chunks = [];
+    response.on('data', (chunk) => chunks.push(chunk));
+    response.on('end', () => done({ status: response.statusCode, headers: response.headers,
+                                    body: Buffer.concat(chunks) }));
+  }).on('error', fail);
+});
+
+test('the server gzips text and the module for a browser that takes it, each packing its own tag', async (t) => {
+  const dir = scratch(t);
+  cpSync(site, dir, { recursive: true });
+  const server = await serve(dir);
+  t.after(() => server.close());
+  const module = filesOf(dir).find((name) => /^yarisma\.[0-9a-f]{16}\.wasm$/.test(name));
+  const font = filesOf(dir).find((n) => n.endsWith('.woff2'));
+  const cases = [
+    // name, Accept-Encoding, gzipped
+    [module, 'gzip, deflate, br', true],
+    ['index.html', 'br;q=1.0, gzip;q=0.8', true],
+    ['sw.js', '*', true],
+    [module, undefined, false],
+    [module, 'identity', false],
+    [module, 'gzip;q=0, *', false],
+    [font, 'gzip', false],
+    [filesOf(dir).find((n) => n.endsWith('.png')), 'gzip', false],
+  ];
+  for (const [name, accepts, gzipped] of cases) {
+    const what = `${name} for ${accepts}`;
+    const response = await raw(server.url + name, accepts ? { 'Accept-Encoding': accepts } : {});
+    assert.equal(response.status, 200, what);
+    assert.equal(response.headers['content-encoding'], gzipped ? 'gzip' : undefined, what);
+    assert.equal(Number(response.headers['content-length']), response.body.length, what);
+    const body = gzipped ? gunzipSync(response.body) : response.body;
+    assert.ok(body.equals(readFileSync(join(dir, name))), what);
+    if (name !== font && !name.endsWith('.png')) assert.equal(response.headers.vary, 'Accept-Encoding', what);
+    // A cache that holds one representation is never told it holds the other.
+    const again = await raw(server.url + name, { ...(accepts ? { 'Accept-Encoding': accepts } : {}),
+                                                 'If-None-Match': response.headers.etag });
+    assert.equal(again.status, 304, what);
+    const other = await raw(server.url + name, { 'Accept-Encoding': gzipped ? 'identity' : 'gzip',
+                                                 'If-None-Match': response.headers.etag });
+    assert.equal(other.status, name === font || name.endsWith('.png') ? 304 : 200, what);
+  }
+  // A file rebuilt under its name is packed again, not sent as it was.
+  await raw(server.url + 'index.html', { 'Accept-Encoding': 'gzip' });
+  writeFileSync(join(dir, 'index.html'), '<!doctype html><title>yeni</title>');
+  const rebuilt = await raw(server.url + 'index.html', { 'Accept-Encoding': 'gzip' });
+  assert.equal(gunzipSync(rebuilt.body).toString(), '<!doctype html><title>yeni</title>');
 });
 
 test('a change renames the file and every file that names it, and the earlier build\'s names leave the site', (t) => {
