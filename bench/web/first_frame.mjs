@@ -2,10 +2,10 @@
 // The web app's start and size, against floors measured in the same run:
 //   - navigation to the first drawn quiz frame, beside a bare page that loads a minimal
 //     WebAssembly module and draws one canvas frame, on fresh phones (no cache, no service
-//     worker), plain and under 4x CPU throttling: each run loads floor and game in turn TRIES
-//     times and takes each page's quickest load (another process's burst on a shared machine
-//     lengthens one load by half; it does not shorten one), and the worst run's ratio is judged
-//     (goal: at most 1.3x);
+//     worker), plain and under 4x CPU throttling, with the game's time in main and in drawing
+//     that frame beside it: each run loads floor and game in turn TRIES times and takes each
+//     page's quickest load (another process's burst on a shared machine lengthens one load by
+//     half; it does not shorten one), and the worst run's ratio is judged (goal: at most 1.3x);
 //   - first contentful paint as Lighthouse's mobile run sees it (4x CPU throttling, 150 ms
 //     round trips, 1.6 Mbit/s down), from the page's paint entries: worst run at most 1.8 s;
 //   - what the build transfers, compressed as a static host serves it (goal: at most 1 MiB,
@@ -48,7 +48,12 @@ async function load(browser, url, mark, { throttle = 1, network = null } = {}) {
         const seen = () => {
           const frame = performance.getEntriesByName(${JSON.stringify(mark)})[0];
           const paint = performance.getEntriesByName('first-contentful-paint')[0];
-          if (frame && paint) done({ frame: frame.startTime, paint: paint.startTime });
+          const at = (name) => performance.getEntriesByName(name)[0]?.startTime ?? NaN;
+          if (frame && paint) {
+            done({ frame: frame.startTime, paint: paint.startTime,
+                   main: at('yarisma-main-end') - at('yarisma-main'),
+                   drawing: frame.startTime - at('yarisma-frame') });
+          }
           return frame && paint;
         };
         if (!seen()) {
@@ -76,23 +81,27 @@ const floor = await serve(bare);
 console.log(`web start: fresh 412x915 phones, worst of ${runs} runs, each page's quickest of ${tries} loads in turn`);
 try {
   for (const throttle of [1, 4]) {
-    const game = [], plain = [];
+    const game = [], plain = [], parts = [];
     for (let i = 0; i < runs; ++i) {
-      let quickest = Infinity, floorQuickest = Infinity;
+      let quickest = { frame: Infinity }, floorQuickest = Infinity;
       for (let t = 0; t < tries; ++t) {
         const f = await load(run.browser, floor.url + 'bare.html', 'bare-first-frame', { throttle });
         const g = await load(run.browser, run.url, 'yarisma-first-frame', { throttle });
         floorQuickest = Math.min(floorQuickest, f.frame);
-        quickest = Math.min(quickest, g.frame);
+        if (g.frame < quickest.frame) quickest = g;
       }
       plain.push(floorQuickest);
-      game.push(quickest);
+      game.push(quickest.frame);
+      parts.push(quickest);
     }
     const ratios = game.map((g, i) => g / plain[i]);
     const worst = Math.max(...ratios);
     failed += worst <= 1.3 ? 0 : 1;
     console.log(throttle > 1 ? `${throttle}x CPU throttling` : 'plain');
     console.log(`  first quiz frame    ${ms(game)} ms`);
+    // Where the game's extra goes: the scene built in main, then its first frame drawn.
+    console.log(`    in main           ${ms(parts.map((p) => p.main))} ms`);
+    console.log(`    drawing the frame ${ms(parts.map((p) => p.drawing))} ms`);
     console.log(`  bare wasm frame     ${ms(plain)} ms`);
     console.log(`  start ratio         ${Math.min(...ratios).toFixed(2)}..${worst.toFixed(2)}x  worst ${worst.toFixed(2)}x  goal <= 1.30x  ${verdict(worst <= 1.3)}`);
   }

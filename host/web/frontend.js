@@ -275,6 +275,7 @@
       scheduled = false;
       if (chained && now - frameAt > 2 && now - frameAt < period) period = Math.max(now - frameAt, 4);
       frameAt = now;
+      if (firstFrame) performance.mark('yarisma-frame');
       const next = module._yarisma_frame(now);
       if (firstFrame) {
         firstFrame = false;
@@ -437,8 +438,11 @@
     say('Oyun başlatılamadı. Sayfayı yenileyin.');
   }
   // The module compiles while the fonts arrive; the first frame needs both.
+  // The start's two parts, for the start's bench: a mark costs a microsecond.
   const running = createYarisma(options).then((module) => {
+    performance.mark('yarisma-main');
     module._main(0, 0);
+    performance.mark('yarisma-main-end');
     return module;
   });
   Promise.all([running, fonts])
