@@ -64,12 +64,12 @@ Fonts::Fonts(const FontFiles& files) {
     if (!bold || own_face) face.data = read_font(path);
     face.source = own_face || !bold ? &*face.data : &*faces_[0].data;
     face.made_bold = bold && !own_face;
-    face.open[0].font = open(face, 28);
-    if (!face.open[0].font) {
+    face.font = open(face, 28);
+    if (!face.font) {
       throw StartupError("cannot use " + path + " as a font (" + TTF_GetError() + "); " +
                          kHowToGetOne);
     }
-    face.open[0].size = 28;
+    face.size = 28;
   }
 }
 
@@ -87,28 +87,13 @@ FontPtr Fonts::open(const Face& face, int pixels) {
 TTF_Font& Fonts::at(int pixels, bool bold) {
   pixels = std::clamp(pixels, kMinSize, kMaxSize);
   Face& face = faces_[bold ? 1 : 0];
-  ++uses_;
-  Sized* oldest = &face.open[0];
-  for (Sized& sized : face.open) {
-    if (sized.font && sized.size == pixels) {
-      sized.used = uses_;
-      return *sized.font;
+  if (face.size != pixels) {
+    if (TTF_SetFontSize(face.font.get(), pixels) != 0) {
+      throw std::runtime_error(std::string("cannot size the font: ") + TTF_GetError());
     }
-    if (!sized.font || (oldest->font && sized.used < oldest->used)) oldest = &sized;
+    face.size = pixels;
   }
-  // A face of its own for each of the last few sizes: a change of size throws away every glyph
-  // FreeType had made, and a screen's labels come in a handful of sizes, interleaved.
-  if (!oldest->font) {
-    oldest->font = open(face, pixels);
-    if (!oldest->font) {
-      throw std::runtime_error(std::string("cannot open the font again: ") + TTF_GetError());
-    }
-  } else if (TTF_SetFontSize(oldest->font.get(), pixels) != 0) {
-    throw std::runtime_error(std::string("cannot size the font: ") + TTF_GetError());
-  }
-  oldest->size = pixels;
-  oldest->used = uses_;
-  return *oldest->font;
+  return *face.font;
 }
 
 std::string Fonts::missing_letters() {

@@ -3,8 +3,6 @@
 
 #include <SDL_ttf.h>
 
-#include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,8 +16,10 @@ namespace host::sdl {
 // The letters the game's texts need beyond ASCII: Turkish, and its quotation marks.
 inline constexpr char32_t kTurkishLetters[] = U"çğıöşüÇĞİÖŞÜâî“”’";
 
-// A few open faces for each weight, each set to one size: a face costs a quarter of a megabyte,
-// and changing a face's size makes every glyph again.
+// One open face for each weight, set to the size last asked for. A face of its own for each size
+// would keep its glyphs across changes of size, but each new face makes the shaper plan its
+// features again: five more faces were a twelfth of the start's instructions, more than the
+// glyphs a change of size makes again.
 class Fonts {
  public:
   static constexpr int kMinSize = 6;
@@ -31,22 +31,16 @@ class Fonts {
   std::string missing_letters();        // of kTurkishLetters, in UTF-8; empty when all are there
 
  private:
-  static constexpr std::size_t kSizesOpen = 3;
-  struct Sized {
-    FontPtr font;
-    int size = 0;
-    std::uint64_t used = 0;  // when last asked for
-  };
   struct Face {
     std::optional<AssetBytes> data;  // the file; none when bold is made from regular
     const AssetBytes* source{};      // the file it reads, while open
     bool made_bold = false;          // regular letters drawn bold
-    std::array<Sized, kSizesOpen> open;
+    FontPtr font;
+    int size = 0;
   };
   static FontPtr open(const Face& face, int pixels);
 
   Face faces_[2];  // regular, bold
-  std::uint64_t uses_ = 0;
 };
 
 }  // namespace host::sdl
