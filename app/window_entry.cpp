@@ -31,12 +31,13 @@ std::string own_path(const std::string& path) {
   return error ? path : absolute.string();
 }
 
-host::sdl::FontFiles fonts_for(const Options& o) {
-  if (!o.font.empty()) return {own_path(o.font), ""};
+// The fonts when known without a search: the player's file, or the platform's usual one.
+std::optional<host::sdl::FontFiles> fonts_at_hand(const Options& o) {
+  if (!o.font.empty()) return host::sdl::FontFiles{own_path(o.font), ""};
   if (const char* env = std::getenv("YARISMA_FONT"); env != nullptr && *env != '\0') {
-    return {own_path(env), ""};
+    return host::sdl::FontFiles{own_path(env), ""};
   }
-  return host::sdl::platform_fonts();
+  return host::sdl::usual_fonts();
 }
 
 // Fixed frames: the same command draws the same picture. The signal that stopped it, or 0 once
@@ -97,7 +98,11 @@ int play_in_window(const Options& o, const Game& game) {
   if (start.empty()) return 2;
 
   host::sdl::Display display{o.width, o.height, o.fullscreen, picture, static_cast<float>(o.dpi)};
-  host::sdl::Frontend frontend(engine, display, [&o] { return fonts_for(o); });
+  // A search for the font overlaps opening the window; a font at hand needs no thread for it.
+  auto at_hand = fonts_at_hand(o);
+  host::sdl::Frontend frontend =
+      at_hand ? host::sdl::Frontend(engine, display, std::move(*at_hand))
+              : host::sdl::Frontend(engine, display, host::sdl::platform_fonts);
   choose_store(engine, o, host::sdl::app_data_folder);  // SDL's, made if missing
   engine.load_scene_now(start);
   if (picture) {

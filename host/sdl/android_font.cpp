@@ -4,8 +4,12 @@
 
 namespace host::sdl {
 
+std::optional<FontFiles> usual_fonts() {
+  return FontFiles{"fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf"};
+}
+
 FontFiles platform_fonts() {
-  return {"fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf"};
+  return *usual_fonts();
 }
 
 }  // namespace host::sdl

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "host/sdl/fonts.h"
 #include "host/sdl/startup_error.h"
@@ -39,11 +41,16 @@ std::string match(FcConfig* config, const char* name) {
 
 }  // namespace
 
-FontFiles platform_fonts() {
+std::optional<FontFiles> usual_fonts() {
   // Where fonts-dejavu-core puts them: starting fontconfig takes longer than opening the window.
   constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-  if (access(kRegular, R_OK) == 0) return {kRegular, access(kBold, R_OK) == 0 ? kBold : ""};
+  if (access(kRegular, R_OK) != 0) return std::nullopt;
+  return FontFiles{kRegular, access(kBold, R_OK) == 0 ? kBold : ""};
+}
+
+FontFiles platform_fonts() {
+  if (auto usual = usual_fonts()) return std::move(*usual);
   return fontconfig_fonts();
 }
 

@@ -180,14 +180,15 @@ class QueueBell {
 }  // namespace
 
 struct Frontend::Impl {
-  Impl(Engine& e, const Display& d, const std::function<FontFiles()>& f)
+  Impl(Engine& e, const Display& d, const std::function<FontFiles()>& f,
+       std::optional<FontFiles> known = {})
       : engine(e),
         subsystems(d.offscreen),
         // Looked up while the window opens, not while SDL starts: both read many small files,
         // and at the same time each slows the other more than it gains.
-        looking(std::async(std::launch::async, f)),
+        looking(known ? std::future<FontFiles>() : std::async(std::launch::async, f)),
         target(open_target(d)),
-        files(looking.get()),
+        files(known ? std::move(*known) : looking.get()),
         fonts(files),
         painter(*target.renderer, fonts),
         house_text(e.ads().house_text()),
@@ -360,6 +361,9 @@ struct Frontend::Impl {
 
 Frontend::Frontend(Engine& engine, const Display& display, const std::function<FontFiles()>& fonts)
     : impl_(std::make_unique<Impl>(engine, display, fonts)) {}
+
+Frontend::Frontend(Engine& engine, const Display& display, FontFiles fonts)
+    : impl_(std::make_unique<Impl>(engine, display, nullptr, std::move(fonts))) {}
 
 Frontend::~Frontend() = default;
 

@@ -37,6 +37,8 @@ class Frontend {
   // StartupError when there is no display or the font cannot be used. `fonts` is called on a
   // thread of its own while the window opens, so that a slow font lookup overlaps opening it.
   Frontend(Engine& engine, const Display& display, const std::function<FontFiles()>& fonts);
+  // Fonts already known (usual_fonts(), a player's file): no lookup, and no thread for one.
+  Frontend(Engine& engine, const Display& display, FontFiles fonts);
   ~Frontend();
   Frontend(const Frontend&) = delete;
   Frontend& operator=(const Frontend&) = delete;
