@@ -106,19 +106,28 @@ class Painter {
     const Rect world = rect.world_rect();
     CellRect cells = grid_.cells_of(world);
     if (cells.empty()) return std::nullopt;
+    const auto image = o.get<Image>();
     // A mark thinner than a row that sits on its parent's frame (a badge on a box's edge) is
     // drawn in the row just inside it rather than lost under the frame.
-    if (cells.rows == 1 && grid_.row_of(world.y + world.h) - grid_.row_of(world.y) < 1) {
-      if (clip.rows > 0) {
-        if (cells.row == clip.row - 1) cells.row = clip.row;
-        if (cells.row == clip.bottom()) cells.row = clip.bottom() - 1;
-      }
-      if (memory_ != nullptr) memory_->drew_thin(world, cells);
+    const bool thin =
+        cells.rows == 1 && grid_.row_of(world.y + world.h) - grid_.row_of(world.y) < 1;
+    if (thin && clip.rows > 0) {
+      if (cells.row == clip.row - 1) cells.row = clip.row;
+      if (cells.row == clip.bottom()) cells.row = clip.bottom() - 1;
     }
+    if (image && thin && is_bar(*image)) {
+      cells = off_edges(o.parent(), world, cells, clip);
+      bars_.push_back({o.parent(), world, cells});
+    } else if (image && is_framed(*image) && cells.cols >= 2) {
+      cells = clear_of_bars(o.parent(), world, cells, image->shape());
+      const CellRect shown = cells.intersect(clip);
+      edges_.push_back({o.parent(), world, shown.empty() ? cells : shown});  // as frame() goes
+    }
+    if (thin && memory_ != nullptr) memory_->drew_thin(world, cells);
     CellRect inside = cells;
     // Drawn again only where a limit leaves it cells; its frame still clips its children.
     const bool drawn = screen_.touches(cells);
-    if (auto image = o.get<Image>()) {
+    if (image) {
       inside = drawn ? this->image(*image, cells, clip) : inside_of(*image, cells, clip);
     }
     inside = inside.intersect(clip);
@@ -156,6 +165,63 @@ class Painter {
     // A frame goes round what shows: a box whose last row falls on its parent's frame (a
     // panel's padding is less than a cell) is drawn a row shorter, not cut open.
     return frame(shown.empty() ? cells : shown, image.shape(), image.outline(), clip);
+  }
+
+  // A bar of block letters, which reads only while it has its row to itself.
+  static bool is_bar(const Image& image) {
+    return image.fill_direction() != FillDirection::None && image.color().a > 0;
+  }
+  static bool is_framed(const Image& image) {
+    return mark_of(image.shape()) == nullptr && image.outline().a > 0 && image.outline_width() > 0;
+  }
+
+  // A thin bar and a box beside it that do not touch on the canvas may still round into one
+  // row; drawn there, the later hides the earlier, and which is lost depends only on their
+  // order. Among siblings, then, the bar keeps that row and the box's frame keeps its lines:
+  // a bar that falls on the edge of a box drawn before it moves a row away from the box, when
+  // that row is free; a box drawn after a bar that falls on its edge gives that row up, when it
+  // stays framed as it was. Siblings only, so a frame drawn in part places them as one drawn
+  // whole.
+  CellRect off_edges(const Object* parent, const Rect& world, CellRect cells,
+                     const CellRect& clip) const {
+    int to = cells.row;
+    for (const Placed& box : edges_) {
+      if (box.parent != parent || !shares_columns(box.cells, cells)) continue;
+      if (cells.row == box.cells.bottom() - 1 && box.world.y + box.world.h <= world.y) {
+        to = cells.row + 1;
+      } else if (cells.row == box.cells.row && world.y + world.h <= box.world.y) {
+        to = cells.row - 1;
+      }
+    }
+    if (to == cells.row || to < clip.row || to >= clip.bottom()) return cells;
+    for (const Placed& box : edges_) {
+      if (box.parent == parent && shares_columns(box.cells, cells) && to >= box.cells.row &&
+          to < box.cells.bottom()) {
+        return cells;  // no free row: the later drawing wins, as in a window
+      }
+    }
+    cells.row = to;
+    return cells;
+  }
+
+  CellRect clear_of_bars(const Object* parent, const Rect& world, CellRect cells,
+                         Shape shape) const {
+    const bool lines = !sides_only(cells, shape);
+    for (const Placed& bar : bars_) {
+      if (bar.parent != parent || !shares_columns(bar.cells, cells)) continue;
+      CellRect fewer = cells;
+      if (bar.cells.row == cells.row && bar.world.y + bar.world.h <= world.y) {
+        fewer = {cells.col, cells.row + 1, cells.cols, cells.rows - 1};
+      } else if (bar.cells.row == cells.bottom() - 1 && world.y + world.h <= bar.world.y) {
+        fewer.rows = cells.rows - 1;
+      }
+      if (fewer != cells && !fewer.empty() && lines == !sides_only(fewer, shape)) cells = fewer;
+    }
+    return cells;
+  }
+
+  static bool shares_columns(const CellRect& a, const CellRect& b) {
+    return a.col < b.right() && b.col < a.right();
   }
 
   // The cells inside the image's frame, as image() leaves them, without drawing.
@@ -261,6 +327,13 @@ class Painter {
   Grid grid_;
   PaintMemory* memory_;
   int covered_rows_;
+  // The thin bars and the framed boxes placed so far in this frame, with their parents.
+  struct Placed {
+    const Object* parent;
+    Rect world;
+    CellRect cells;
+  };
+  std::vector<Placed> bars_, edges_;
 };
 
 // A line of text centred in `area` at `row`.

@@ -11,6 +11,9 @@
 //     text;
 //   - children are clipped to the inside of their parent's frame; one thinner than a row that
 //     falls on that frame is drawn in the row just inside it;
+//   - a bar thinner than a row keeps a row of its own beside its siblings' frames: where it
+//     rounds onto the edge of a box it does not touch on the canvas, it moves a row away from a
+//     box drawn before it, and a box drawn after it gives that row up (while it stays framed);
 //   - a Label is word-wrapped inside its cells and placed around its rectangle's centre; one
 //     that reaches below the banner's row is placed in the rows below it (the window's banner
 //     leaves room beside it, the terminal's takes the whole row).

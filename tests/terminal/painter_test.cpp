@@ -201,6 +201,42 @@ TEST(Painter, BarsFillInEighthsOfACell) {
   }
 }
 
+TEST(Painter, AThinBarBetweenTwoBoxesKeepsARowOfItsOwn) {
+  // Apart on the canvas, but less than a row apart: the bar rounds onto the top line of the box
+  // drawn after it, or onto the bottom line of the one drawn before it.
+  struct Case {
+    const char* name;
+    Rect above, bar, below;
+  };
+  const Case cases[] = {
+      {"on the top line of the box drawn after it",
+       {32, 30, 128, 90},
+       {32, 125, 128, 6},
+       {32, 132, 128, 120}},
+      {"on the bottom line of the box drawn before it",
+       {32, 30, 128, 80},
+       {32, 112, 128, 6},
+       {32, 120, 128, 120}},
+  };
+  const std::vector<std::string> picture{"╭──────╮", "│      │", "╰──────╯", "██████  ",
+                                         "╭──────╮", "│      │", "╰──────╯", "        "};
+  for (const auto& c : cases) {
+    const auto screen = render([&](host::Scene& s) {
+      auto& root = stage(s);
+      box(s, root, c.above, Shape::Rounded);
+      auto& bar = s.add_widget(root, "Bar", c.bar).add<host::Image>();
+      bar.set_color(kGold);
+      bar.set_fill_direction(host::FillDirection::Horizontal);
+      bar.set_fill(0.75f);
+      box(s, root, c.below, Shape::Rounded);
+    });
+    for (int r = 0; r < static_cast<int>(picture.size()); ++r) {
+      EXPECT_EQ(span(screen, 1 + r, 2, 8), picture[static_cast<std::size_t>(r)])
+          << c.name << ", row " << 1 + r;
+    }
+  }
+}
+
 TEST(Painter, LabelsSitAroundTheCentreOfTheirRectangle) {
   struct Case {
     const char* name;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "content/question_records.h"
@@ -130,6 +131,56 @@ TEST_F(QuizScreenTest, TheTitleReadsBelowTheBanner) {
     host::terminal::draw_scene(engine(), screen, nullptr, host::terminal::below_banner(screen).row);
     host::terminal::draw_banner(screen, "REKLAM METNİ");
     EXPECT_NE(screen.row_text(1).find(text), std::string::npos) << screen.text();
+  }
+}
+
+// Between the jokers and the question the layout leaves the countdown's bar less than a row of
+// air at 28 to 32 rows, so the bar and a frame's line round into one row: the bar keeps a row of
+// its own, whole, and the frames above and below it stay closed.
+TEST_F(QuizScreenTest, TheCountdownBarHasARowOfItsOwn) {
+  constexpr std::pair<int, int> sizes[] = {{80, 24},  {90, 28},  {80, 30},  {100, 30}, {132, 30},
+                                           {100, 32}, {120, 40}, {160, 50}, {160, 24}};
+  const std::vector<std::string> kEighths{"▏", "▎", "▍", "▌", "▋", "▊", "▉", "█"};
+  const auto eighths_in = [&](const std::string& glyph) {
+    const auto at = std::find(kEighths.begin(), kEighths.end(), glyph);
+    return at == kEighths.end() ? 0 : static_cast<int>(at - kEighths.begin()) + 1;
+  };
+  play_for(2);  // run out in part: the row shows the bar and the room it has left
+  const auto& bar = *game().timer_bar;
+  ASSERT_LT(bar.fill(), 0.95f);
+  for (const auto& [cols, rows] : sizes) {
+    SCOPED_TRACE(std::to_string(cols) + "x" + std::to_string(rows));
+    const auto screen = draw(cols, rows);
+    const auto span = grid_of(screen, engine()).cells_of(bar.object().rect().world_rect());
+    int row = -1;
+    for (int r = 0; r < screen.rows(); ++r) {
+      for (int c = span.col; c < span.right(); ++c) {
+        if (eighths_in(screen.at(c, r).glyph) == 0) continue;
+        ASSERT_TRUE(row == -1 || row == r) << "the bar in rows " << row << " and " << r << "\n"
+                                           << screen.text();
+        row = r;
+      }
+    }
+    ASSERT_NE(row, -1) << "no countdown bar\n" << screen.text();
+    int shown = 0;
+    std::string other;  // the first glyph in the bar's cells that is not of it
+    for (int c = span.col; c < span.right(); ++c) {
+      const std::string& glyph = screen.at(c, row).glyph;
+      shown += eighths_in(glyph);
+      if (other.empty() && eighths_in(glyph) == 0 && glyph != " ") other = glyph;
+    }
+    EXPECT_NEAR(shown, bar.fill() * static_cast<float>(span.cols * 8), 1) << screen.text();
+    EXPECT_EQ(other, "") << "a frame in the bar's row\n" << screen.text();
+    // Up and down its first column, the next thing drawn is a frame's closing and opening corner.
+    const auto next = [&](int step) {
+      for (int r = row + step; r >= 0 && r < screen.rows(); r += step) {
+        if (screen.at(span.col, r).glyph != " ") return screen.at(span.col, r).glyph;
+      }
+      return std::string();
+    };
+    EXPECT_TRUE(next(-1) == "╰" || next(-1) == "└") << next(-1) << "\n" << screen.text();
+    EXPECT_TRUE(next(1) == "╱" || next(1) == "╭" || next(1) == "┌") << next(1) << "\n"
+                                                                    << screen.text();
   }
 }
 
@@ -296,7 +347,9 @@ TEST_F(QuizScreenTest, AFrameDrawnOnlyWhereItChangedIsTheWholeFrame) {
     host::terminal::draw_banner(screen, "REKLAM METNİ");
     return screen;
   };
-  for (const auto& [cols, rows] : kSizes) {
+  // And where the countdown's bar and the boxes round it share a row, which moves one of them.
+  constexpr std::pair<int, int> sizes[] = {{80, 24}, {90, 28}, {80, 30}, {120, 40}};
+  for (const auto& [cols, rows] : sizes) {
     SCOPED_TRACE(std::to_string(cols) + "x" + std::to_string(rows));
     engine().set_viewport(host::terminal::viewport_of(cols, rows));
     engine().load_scene_now(scenes::kQuizScene);
