@@ -128,7 +128,7 @@ class Painter {
     // Drawn again only where a limit leaves it cells; its frame still clips its children.
     const bool drawn = screen_.touches(cells);
     if (image) {
-      inside = drawn ? this->image(*image, cells, clip) : inside_of(*image, cells, clip);
+      inside = drawn ? this->image(*image, world, cells, clip) : inside_of(*image, cells, clip);
     }
     inside = inside.intersect(clip);
     if (!drawn) return inside;
@@ -137,20 +137,26 @@ class Painter {
   }
 
   // Returns the cells inside the image's frame.
-  CellRect image(const Image& image, const CellRect& cells, const CellRect& clip) {
+  CellRect image(const Image& image, const Rect& world, const CellRect& cells,
+                 const CellRect& clip) {
     const CellRect shown = cells.intersect(clip);
     if (const char* mark = mark_of(image.shape()); mark != nullptr) {
-      // A mark is drawn, not filled: a cell's background would lose its shape.
-      if (image.color().a > 0) {
-        screen_.put(cells.col + (cells.cols - 1) / 2, cells.row + (cells.rows - 1) / 2, mark,
-                    image.color(), true, clip);
+      // A mark is drawn, not filled: a cell's background would lose its shape. Its middle cell
+      // may fall on its parent's frame (a cone in a ring of four cells): then the middle of
+      // what shows of it inside.
+      const CellRect in = cells.intersect(clip);
+      if (image.color().a > 0 && !in.empty()) {
+        const int col = within(cells.col + (cells.cols - 1) / 2, in.col, in.right() - 1);
+        const int row = within(cells.row + (cells.rows - 1) / 2, in.row, in.bottom() - 1);
+        screen_.put(col, row, mark, image.color(), true, clip);
+        marks_.push_back({col, row, 1, 1});
       }
       return cells;
     }
     if (image.color().a > 0) {
       switch (image.fill_direction()) {
         case FillDirection::None:
-          screen_.paint(shown, image.color());
+          if (!on_a_mark(world, shown)) screen_.paint(shown, image.color());
           break;
         // A bar fills what shows of it: a frame it sits in may have taken some of its cells.
         case FillDirection::Horizontal:
@@ -165,6 +171,17 @@ class Painter {
     // A frame goes round what shows: a box whose last row falls on its parent's frame (a
     // panel's padding is less than a cell) is drawn a row shorter, not cut open.
     return frame(shown.empty() ? cells : shown, image.shape(), image.outline(), clip);
+  }
+
+  // A fill smaller than a cell both ways is a detail beside a larger shape (a speaker's wave):
+  // in the one cell it rounds to, a mark drawn there first is what reads.
+  bool on_a_mark(const Rect& world, const CellRect& shown) const {
+    if (grid_.col_of(world.x + world.w) - grid_.col_of(world.x) >= 1 ||
+        grid_.row_of(world.y + world.h) - grid_.row_of(world.y) >= 1) {
+      return false;
+    }
+    return std::any_of(marks_.begin(), marks_.end(),
+                       [&](const CellRect& m) { return !m.intersect(shown).empty(); });
   }
 
   // A bar of block letters, which reads only while it has its row to itself.
@@ -334,6 +351,7 @@ class Painter {
     CellRect cells;
   };
   std::vector<Placed> bars_, edges_;
+  std::vector<CellRect> marks_;  // the cells of the marks drawn so far
 };
 
 // A line of text centred in `area` at `row`.

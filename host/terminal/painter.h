@@ -14,6 +14,8 @@
 //   - a bar thinner than a row keeps a row of its own beside its siblings' frames: where it
 //     rounds onto the edge of a box it does not touch on the canvas, it moves a row away from a
 //     box drawn before it, and a box drawn after it gives that row up (while it stays framed);
+//   - a mark (Triangle, Slash) is one glyph in the middle of what shows of it inside its parent's
+//     frame; a fill smaller than a cell both ways leaves a mark drawn before it in that cell;
 //   - a Label is word-wrapped inside its cells and placed around its rectangle's centre; one
 //     that reaches below the banner's row is placed in the rows below it (the window's banner
 //     leaves room beside it, the terminal's takes the whole row).

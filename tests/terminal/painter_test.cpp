@@ -101,18 +101,35 @@ TEST(Painter, ABoxOnItsParentsLastRowIsFramedInTheRowsThatShow) {
 }
 
 TEST(Painter, MarksAreOneGlyphInTheMiddleNotFilledCells) {
-  // Filled cells would show a block where the window shows a cone or a cross-out bar.
+  // Filled cells would show a block where the window shows a cone or a cross-out bar. In a ring
+  // of two rows (its sides only) a mark whose middle cell rounds onto the ring's side is drawn in
+  // the cell just inside it, not lost under the side; and a fill smaller than a cell drawn after
+  // it in that cell (a speaker's wave) does not paint it over.
   const struct {
     Shape shape;
+    bool in_ring;
+    Rect at, sliver;  // in the ring, placed from its corner; no sliver when empty
     const char* row;
-  } cases[] = {{Shape::Triangle, " ◀ "}, {Shape::Slash, " ╲ "}};
+  } cases[] = {
+      {Shape::Triangle, false, cells(2, 1, 3, 1), {}, " ◀ "},
+      {Shape::Slash, false, cells(2, 1, 3, 1), {}, " ╲ "},
+      {Shape::Triangle, true, {0.3f * kCol, 0.4f * kRow, 1.2f * kCol, 1.2f * kRow}, {}, "╭◀ ╮"},
+      {Shape::Triangle, true, {0.3f * kCol, 0.4f * kRow, 1.2f * kCol, 1.2f * kRow},
+       {1.3f * kCol, 0.3f * kRow, 0.3f * kCol, 0.4f * kRow}, "╭◀ ╮"},
+  };
   for (const auto& c : cases) {
     const auto screen = render([&](host::Scene& s) {
-      auto& image = s.add_widget(stage(s), "Isaret", cells(2, 1, 3, 1)).add<host::Image>();
+      auto& root = stage(s);
+      auto& parent = c.in_ring ? box(s, root, cells(2, 1, 4, 2), Shape::Rounded) : root;
+      auto& image = s.add_widget(parent, "Isaret", c.at).add<host::Image>();
       image.set_shape(c.shape);
+      if (c.sliver.w > 0) s.add_widget(parent, "Dalga", c.sliver).add<host::Image>();
     });
-    EXPECT_EQ(span(screen, 1, 2, 3), c.row) << static_cast<int>(c.shape);
-    EXPECT_EQ(screen.at(3, 1).bg, kNight);
+    EXPECT_EQ(span(screen, 1, 2, c.in_ring ? 4 : 3), c.row) << static_cast<int>(c.shape) << " "
+                                                            << c.in_ring << " " << c.sliver.w;
+    if (!c.in_ring) {
+      EXPECT_EQ(screen.at(3, 1).bg, kNight);
+    }
   }
 }
 
