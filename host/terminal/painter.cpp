@@ -124,11 +124,13 @@ class Painter {
       edges_.push_back({o.parent(), world, shown.empty() ? cells : shown});  // as frame() goes
     }
     if (thin && memory_ != nullptr) memory_->drew_thin(world, cells);
+    const bool open = image && is_framed(*image) && opens_for_text(o, cells, clip, image->shape());
     CellRect inside = cells;
     // Drawn again only where a limit leaves it cells; its frame still clips its children.
     const bool drawn = screen_.touches(cells);
     if (image) {
-      inside = drawn ? this->image(*image, world, cells, clip) : inside_of(*image, cells, clip);
+      inside = drawn ? this->image(*image, world, cells, clip, open)
+                     : inside_of(*image, cells, clip, open);
     }
     inside = inside.intersect(clip);
     if (!drawn) return inside;
@@ -138,7 +140,7 @@ class Painter {
 
   // Returns the cells inside the image's frame.
   CellRect image(const Image& image, const Rect& world, const CellRect& cells,
-                 const CellRect& clip) {
+                 const CellRect& clip, bool open) {
     const CellRect shown = cells.intersect(clip);
     if (const char* mark = mark_of(image.shape()); mark != nullptr) {
       // A mark is drawn, not filled: a cell's background would lose its shape. Its middle cell
@@ -170,7 +172,42 @@ class Painter {
     if (!(image.outline().a > 0) || !(image.outline_width() > 0)) return cells;
     // A frame goes round what shows: a box whose last row falls on its parent's frame (a
     // panel's padding is less than a cell) is drawn a row shorter, not cut open.
-    return frame(shown.empty() ? cells : shown, image.shape(), image.outline(), clip);
+    return frame(shown.empty() ? cells : shown, image.shape(), image.outline(), clip, open);
+  }
+
+  // A box with just the rows its top and bottom lines need leaves its text one row: a text that
+  // is cut there but reads whole in all its rows (a joker's name and key) is drawn in them, the
+  // box keeping only its sides, as a shorter one does.
+  bool opens_for_text(const Object& o, const CellRect& cells, const CellRect& clip,
+                      Shape shape) const {
+    const CellRect box = [&] {
+      const CellRect shown = cells.intersect(clip);
+      return shown.empty() ? cells : shown;
+    }();
+    if (box.cols < 2 || box.rows - 2 != min_inner_rows(shape)) return false;
+    const CellRect lined = inside_frame(box, shape, false), sides = box.inset(1, 0);
+    for (const auto& child : o.children()) {
+      const auto label = child->get<Label>();
+      if (!label || !child->active_self() || !child->has_rect() || label->text().empty() ||
+          !(label->color().a > 0)) {
+        continue;
+      }
+      const CellRect at = grid_.cells_of(child->rect().world_rect());
+      if (!reads_whole(*label, at.intersect(lined)) && reads_whole(*label, at.intersect(sides))) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  static bool reads_whole(const Label& label, const CellRect& area) {
+    if (area.empty()) return false;
+    const auto lines = label.wrap() ? wrap(label.text(), area.cols, area.rows)
+                                    : cut_lines(label.text(), area.cols, area.rows);
+    const auto ends_cut = [](std::string_view t) {
+      return t.size() >= kEllipsis.size() && t.substr(t.size() - kEllipsis.size()) == kEllipsis;
+    };
+    return !lines.empty() && (!ends_cut(lines.back()) || ends_cut(label.text()));
   }
 
   // A fill smaller than a cell both ways is a detail beside a larger shape (a speaker's wave):
@@ -242,33 +279,36 @@ class Painter {
   }
 
   // The cells inside the image's frame, as image() leaves them, without drawing.
-  static CellRect inside_of(const Image& image, const CellRect& cells, const CellRect& clip) {
+  static CellRect inside_of(const Image& image, const CellRect& cells, const CellRect& clip,
+                            bool open) {
     if (mark_of(image.shape()) != nullptr || !(image.outline().a > 0) ||
         !(image.outline_width() > 0)) {
       return cells;
     }
     const CellRect shown = cells.intersect(clip);
-    return inside_frame(shown.empty() ? cells : shown, image.shape());
+    return inside_frame(shown.empty() ? cells : shown, image.shape(), open);
   }
 
   static bool sides_only(const CellRect& cells, Shape shape) {
     return cells.rows - 2 < min_inner_rows(shape);
   }
-  static CellRect inside_frame(const CellRect& cells, Shape shape) {
+  // `open`: drawn with its sides only whatever its rows.
+  static CellRect inside_frame(const CellRect& cells, Shape shape, bool open) {
     if (cells.cols < 2) return cells;
-    return sides_only(cells, shape) ? cells.inset(1, 0) : cells.inset(1, 1);
+    return open || sides_only(cells, shape) ? cells.inset(1, 0) : cells.inset(1, 1);
   }
 
-  CellRect frame(const CellRect& cells, Shape shape, Color outline, const CellRect& clip) {
+  CellRect frame(const CellRect& cells, Shape shape, Color outline, const CellRect& clip,
+                 bool open = false) {
     if (cells.cols < 2) return cells;
     const int last = cells.right() - 1;
-    if (sides_only(cells, shape)) {
+    if (open || sides_only(cells, shape)) {
       for (int r = 0; r < cells.rows; ++r) {
         const auto [left, right] = sides_of(shape, r, cells.rows);
         screen_.put(cells.col, cells.row + r, left, outline, false, clip);
         screen_.put(last, cells.row + r, right, outline, false, clip);
       }
-      return inside_frame(cells, shape);
+      return inside_frame(cells, shape, true);
     }
     const Corners k = corners_of(shape);
     const int bottom = cells.bottom() - 1;
@@ -284,7 +324,7 @@ class Painter {
     screen_.put(last, cells.row, k.top_right, outline, false, clip);
     screen_.put(cells.col, bottom, k.bottom_left, outline, false, clip);
     screen_.put(last, bottom, k.bottom_right, outline, false, clip);
-    return inside_frame(cells, shape);
+    return inside_frame(cells, shape, false);
   }
 
   void horizontal_bar(const CellRect& cells, float fill, Color color) {

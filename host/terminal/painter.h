@@ -8,7 +8,8 @@
 //     under a panel); with a FillDirection it is a bar of block letters instead;
 //   - an outline becomes a box-drawing frame: top and bottom lines only when enough rows stay
 //     inside (min_inner_rows), otherwise just the sides, so short boxes keep their rows for
-//     text;
+//     text; a box with just those rows whose child's text is cut in them but reads whole in
+//     all its rows keeps just its sides too;
 //   - children are clipped to the inside of their parent's frame; one thinner than a row that
 //     falls on that frame is drawn in the row just inside it;
 //   - a bar thinner than a row keeps a row of its own beside its siblings' frames: where it

@@ -91,8 +91,15 @@ class QuizScreenTest : public QuizTest {
   void play_for(float seconds) { driver.run_for(seconds, kFrame); }
 };
 
+// With the keys written on the buttons, as a terminal shows them from the start; at 28 and 30
+// rows a joker keeps one row inside its frame, and the sound button's ring is four cells wide
+// with its cone on a side at 100x30 and 132x30.
 TEST_F(QuizScreenTest, TheStageReadsWhole) {
-  for (const auto& [cols, rows] : kSizes) {
+  engine().note_keyboard();
+  driver.step(kFrame);
+  constexpr std::pair<int, int> sizes[] = {{80, 24}, {90, 28},  {80, 30},  {100, 30},
+                                           {132, 30}, {120, 40}, {160, 24}, {160, 50}};
+  for (const auto& [cols, rows] : sizes) {
     SCOPED_TRACE(std::to_string(cols) + "x" + std::to_string(rows));
     const auto screen = draw(cols, rows);
     for (const auto& text : shown_texts()) expect_whole(screen, text);
@@ -103,6 +110,8 @@ TEST_F(QuizScreenTest, TheStageReadsWhole) {
     // The countdown's bar, full at the start: not lost under a neighbour's row.
     EXPECT_NE(screen.text().find("██████████"), std::string::npos) << "no countdown bar\n"
                                                                    << screen.text();
+    // The sound button's cone, inside its ring of four cells.
+    EXPECT_NE(screen.text().find("◀"), std::string::npos) << "no cone\n" << screen.text();
     // A first game's line of how to answer, on its own row: no cell of it is another's.
     auto* how_to = driver.find(scenes::names::kHowToPlay);
     ASSERT_NE(how_to, nullptr);
@@ -348,7 +357,8 @@ TEST_F(QuizScreenTest, AFrameDrawnOnlyWhereItChangedIsTheWholeFrame) {
     return screen;
   };
   // And where the countdown's bar and the boxes round it share a row, which moves one of them.
-  constexpr std::pair<int, int> sizes[] = {{80, 24}, {90, 28}, {80, 30}, {120, 40}};
+  constexpr std::pair<int, int> sizes[] = {{80, 24}, {90, 28},  {80, 30},  {100, 30},
+                                           {132, 30}, {120, 40}, {160, 24}, {160, 50}};
   for (const auto& [cols, rows] : sizes) {
     SCOPED_TRACE(std::to_string(cols) + "x" + std::to_string(rows));
     engine().set_viewport(host::terminal::viewport_of(cols, rows));
