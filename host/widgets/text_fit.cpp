@@ -93,6 +93,28 @@ void lay_out_paragraph(std::string_view text, float max_width, const TextWidth& 
     if (s.size() <= kWholeMeasure) return width(s) <= max_width;
     return fitting_prefix(s, max_width, width) == s.size();
   };
+  // The paragraph, its words one space apart, when it is short enough to be measured whole and
+  // fits one line: most labels are a line, measured once, not word by word (each measure shapes
+  // the text anew). A longer one costs a measure more.
+  std::string whole;
+  const auto fits_whole = [&] {
+    for (std::size_t pos = 0; pos <= text.size();) {
+      std::size_t space = text.find(' ', pos);
+      if (space == std::string_view::npos) space = text.size();
+      const std::size_t length = space - pos;
+      if (length > 0) {
+        if (whole.size() + 1 + length > kWholeMeasure) return false;
+        if (!whole.empty()) whole += ' ';
+        whole.append(text.substr(pos, length));
+      }
+      pos = space + 1;
+    }
+    return max_width <= 0 || width(whole) <= max_width;
+  };
+  if (fits_whole()) {
+    lines.push(std::move(whole));
+    return;
+  }
   std::string line;
   for (std::size_t pos = 0; pos <= text.size() && !lines.full();) {
     std::size_t space = text.find(' ', pos);

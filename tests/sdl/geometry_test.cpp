@@ -170,6 +170,32 @@ TEST(WordWrap, StopsAtTheBoxAndMeasuresOnlyWhatItShows) {
   }
 }
 
+// Each measure shapes its text anew, and most labels are one line: a paragraph that fits is
+// measured once, not word by word, and a longer one at most once more.
+TEST(WordWrap, MeasuresALineThatFitsOnce) {
+  struct Case {
+    const char* text;
+    float width;
+    std::vector<std::string> lines;
+    int measures;  // at most
+  };
+  const Case cases[] = {
+      {"A:  Ağzı süt kokuyor", 500, {"A: Ağzı süt kokuyor"}, 1},
+      {"Cevaplamak için şıkkın harfine basın", 360, {"Cevaplamak için şıkkın harfine basın"}, 1},
+      {"bir iki üç dört beş altı", 80, {"bir iki", "üç dört", "beş altı"}, 9},
+      {"bir\niki üç", 70, {"bir", "iki üç"}, 2},
+  };
+  for (const auto& c : cases) {
+    int measures = 0;
+    const auto ruler = [&](std::string_view s) {
+      ++measures;
+      return ten_per_letter(s);
+    };
+    EXPECT_EQ(host::wrap_lines(c.text, c.width, ruler).lines, c.lines) << c.text;
+    EXPECT_LE(measures, c.measures) << c.text;
+  }
+}
+
 TEST(WordWrap, FittingPrefixIsTheLongestRunOfWholeLetters) {
   struct Case {
     std::string text;
