@@ -108,12 +108,16 @@ class Painter {
     if (cells.empty()) return std::nullopt;
     const auto image = o.get<Image>();
     // A mark thinner than a row that sits on its parent's frame (a badge on a box's edge) is
-    // drawn in the row just inside it rather than lost under the frame.
+    // drawn in the row just inside it rather than lost under the frame, or above or below the
+    // box: across the edge on the canvas, it may round to the row outside it.
     const bool thin =
         cells.rows == 1 && grid_.row_of(world.y + world.h) - grid_.row_of(world.y) < 1;
     if (thin && clip.rows > 0) {
-      if (cells.row == clip.row - 1) cells.row = clip.row;
-      if (cells.row == clip.bottom()) cells.row = clip.bottom() - 1;
+      const auto [top, bottom] = across_edges(o, world);
+      if (cells.row == clip.row - 1 || (top && cells.row < clip.row)) cells.row = clip.row;
+      if (cells.row == clip.bottom() || (bottom && cells.row >= clip.bottom())) {
+        cells.row = clip.bottom() - 1;
+      }
     }
     if (image && thin && is_bar(*image)) {
       cells = off_edges(o.parent(), world, cells, clip);
@@ -175,9 +179,19 @@ class Painter {
     return frame(shown.empty() ? cells : shown, image.shape(), image.outline(), clip, open);
   }
 
+  // Whether `world` lies across its parent's top and bottom edge on the canvas.
+  static std::pair<bool, bool> across_edges(const Object& o, const Rect& world) {
+    Object* parent = o.parent();
+    if (parent == nullptr || !parent->has_rect()) return {false, false};
+    const Rect p = parent->rect().world_rect();
+    const auto across = [&](float edge) { return world.y < edge && edge < world.y + world.h; };
+    return {across(p.y), across(p.y + p.h)};
+  }
+
   // A box with just the rows its top and bottom lines need leaves its text one row: a text that
   // is cut there but reads whole in all its rows (a joker's name and key) is drawn in them, the
-  // box keeping only its sides, as a shorter one does.
+  // box keeping only its sides, as a shorter one does. One with no cells in that row (a badge
+  // on the box's edge) is not cut there: it is drawn inside, as above.
   bool opens_for_text(const Object& o, const CellRect& cells, const CellRect& clip,
                       Shape shape) const {
     const CellRect box = [&] {
@@ -193,6 +207,7 @@ class Painter {
         continue;
       }
       const CellRect at = grid_.cells_of(child->rect().world_rect());
+      if (at.intersect(lined).empty()) continue;
       if (!reads_whole(*label, at.intersect(lined)) && reads_whole(*label, at.intersect(sides))) {
         return true;
       }
@@ -460,8 +475,8 @@ std::vector<CellRect> cells_changed(const Screen& screen, Vec2 canvas,
   const Grid grid(screen.cols(), screen.rows(), canvas);
   std::vector<CellRect> cells;
   for (const Rect& area : areas) {
-    // Floored and ceiled rather than rounded; one thinner than a row may be drawn in the row
-    // beside its own (when it falls on a frame).
+    // Floored and ceiled rather than rounded; one thinner than a row may be drawn up to two
+    // rows from its own (inside a frame it falls on or rounds beside).
     // An edge off the screen, or no number at all, stops at the screen's edge.
     const auto edge = [](float v, int size) {
       return std::isnan(v) ? 0.0f : std::clamp(v, -1.0f, static_cast<float>(size) + 1);
@@ -474,7 +489,7 @@ std::vector<CellRect> cells_changed(const Screen& screen, Vec2 canvas,
     const float y0 = edge(grid.row_of(area.y), screen.rows());
     const float x1 = edge(grid.col_of(area.x + area.w), screen.cols());
     const float y1 = edge(grid.row_of(area.y + area.h), screen.rows());
-    const int thin = y1 - y0 < 1 ? 1 : 0;
+    const int thin = y1 - y0 < 1 ? 2 : 0;
     const int c0 = static_cast<int>(std::floor(x0)), c1 = static_cast<int>(std::ceil(x1));
     int r0 = static_cast<int>(std::floor(y0)) - thin, r1 = static_cast<int>(std::ceil(y1)) + thin;
     // Where it was drawn, it is drawn again: the same rectangle in the same frame.

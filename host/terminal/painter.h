@@ -9,9 +9,11 @@
 //   - an outline becomes a box-drawing frame: top and bottom lines only when enough rows stay
 //     inside (min_inner_rows), otherwise just the sides, so short boxes keep their rows for
 //     text; a box with just those rows whose child's text is cut in them but reads whole in
-//     all its rows keeps just its sides too;
+//     all its rows keeps just its sides too (a badge on its edge, with no cells in them, does
+//     not);
 //   - children are clipped to the inside of their parent's frame; one thinner than a row that
-//     falls on that frame is drawn in the row just inside it;
+//     falls on that frame, or lies across its edge on the canvas, is drawn in the row just
+//     inside it;
 //   - a bar thinner than a row keeps a row of its own beside its siblings' frames: where it
 //     rounds onto the edge of a box it does not touch on the canvas, it moves a row away from a
 //     box drawn before it, and a box drawn after it gives that row up (while it stays framed);
@@ -74,7 +76,7 @@ class PaintMemory {
 // `banner_rows`: the top rows a banner drawn after it covers (draw_banner's, when one shows).
 void draw_scene(Engine& engine, Screen& screen, PaintMemory* memory = nullptr, int banner_rows = 0);
 // The cells a frame must draw again where the picture changed in `areas` (on the canvas of
-// `canvas` units): for Screen::limit_to. A thin area takes the rows beside it too, unless the
+// `canvas` units): for Screen::limit_to. A thin area takes two rows each side too, unless the
 // memory knows where it was drawn.
 std::vector<CellRect> cells_changed(const Screen& screen, Vec2 canvas,
                                     const std::vector<Rect>& areas,

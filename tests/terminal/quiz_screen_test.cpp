@@ -315,28 +315,42 @@ TEST_F(QuizScreenTest, TheWinScreenReadsWholeWithItsButtonsSideBySide) {
 }  // namespace
 
 // Without colours the board still says what happened: the verdict in words on the pick and on
-// the right option, kept after a loss, and a sign on the rung in play.
+// the right option, kept after a loss, and a sign on the rung in play. On each of the four
+// options: a verdict sits on its box's top edge, which rounds onto the frame's row or the row
+// above it depending on the option's row.
 TEST_F(QuizScreenTest, VerdictsAndTheRungInPlayReadWithoutColour) {
   for (const auto& [cols, rows] : kSizes) {
     SCOPED_TRACE(std::to_string(cols) + "x" + std::to_string(rows));
-    engine().load_scene_now(scenes::kQuizScene);
-    driver.step(kFrame);
-    expect_line(draw(cols, rows), "▶1");
-    auto pick = answer_button(false), right = answer_button(true);
-    answer(false);
-    play_for(0.5f);
-    ASSERT_TRUE(game().ended());
-    const auto screen = draw(cols, rows);
-    const auto grid = grid_of(screen, engine());
-    for (const auto& [button, word] : {std::pair{pick, "✗ YANLIŞ"}, std::pair{right, "✓ DOĞRU"}}) {
-      const auto box = grid.cells_of(button->object().rect().world_rect());
-      bool found = false;
-      for (int r = box.row; r < box.bottom(); ++r) {
-        std::string inside;
-        for (int c = box.col; c < box.right(); ++c) inside += screen.at(c, r).glyph;
-        found = found || inside.find(word) != std::string::npos;
+    for (std::size_t slot = 0; slot < 4; ++slot) {
+      // Games until this option is the right one; the one after it is the pick.
+      for (int games = 0;; ++games) {
+        ASSERT_LT(games, 60) << "option " << slot << " is never right";
+        engine().load_scene_now(scenes::kQuizScene);
+        driver.step(kFrame);
+        if (game::is_right(game(), game().cevap_buttonlari.at(slot)->object())) break;
       }
-      EXPECT_TRUE(found) << word << " is not on its option\n" << screen.text();
+      expect_line(draw(cols, rows), "▶1");
+      const auto right = game().cevap_buttonlari.at(slot);
+      const auto pick = game().cevap_buttonlari.at((slot + 1) % 4);
+      engine().tap(pick);
+      driver.step(kFrame);
+      run_until([&] { return engine().routine_count() == 0; });
+      play_for(0.5f);
+      ASSERT_TRUE(game().ended());
+      const auto screen = draw(cols, rows);
+      const auto grid = grid_of(screen, engine());
+      for (const auto& [button, word] :
+           {std::pair{pick, "✗ YANLIŞ"}, std::pair{right, "✓ DOĞRU"}}) {
+        const auto box = grid.cells_of(button->object().rect().world_rect());
+        bool found = false;
+        for (int r = box.row; r < box.bottom(); ++r) {
+          std::string inside;
+          for (int c = box.col; c < box.right(); ++c) inside += screen.at(c, r).glyph;
+          found = found || inside.find(word) != std::string::npos;
+        }
+        EXPECT_TRUE(found) << word << " is not on option " << button->object().name() << "\n"
+                           << screen.text();
+      }
     }
   }
 }
