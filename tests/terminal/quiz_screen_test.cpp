@@ -1,5 +1,5 @@
 // The game's own scenes in the terminal: what a player must be able to read, at the smallest
-// screen the stage is laid for and at a larger one. Texts come from the scene itself, so the
+// screen the stage is laid for and at larger ones. Texts come from the scene itself, so the
 // checks follow its wording.
 
 #include <gtest/gtest.h>
@@ -21,7 +21,9 @@ namespace {
 using host::Rect;
 using host::terminal::Screen;
 
-constexpr std::pair<int, int> kSizes[] = {{80, 24}, {120, 40}};
+// The smallest, one of 28 rows (a joker keeps one row inside its frame, the countdown's bar a
+// row between boxes) and a roomy one.
+constexpr std::pair<int, int> kSizes[] = {{80, 24}, {90, 28}, {120, 40}};
 
 class QuizScreenTest : public QuizTest {
  protected:
