@@ -114,8 +114,8 @@ Rect banner_gap_right(const Viewport& v, float m) {
 
 // A panel's box: as wide as reads well, rows at their smallest and a little more, centred, or
 // above the options when there is room, so the board shows what happened.
-void place_panel(PanelRows& p, const Viewport& v, const Sizes& z, Rect options, float m,
-                 float top) {
+void place_panel(PanelRows& p, const Viewport& v, const Sizes& z, Rect options, float m, float top,
+                 float letters_end) {
   const float pad = L::clamp(10 * z.u, 10, 20);
   const float w = std::min(v.width - 2 * m, 330 * z.u);
   const float button_h = std::clamp(40 * z.u, kTouch, 72.0f);
@@ -185,7 +185,13 @@ void place_panel(PanelRows& p, const Viewport& v, const Sizes& z, Rect options, 
   // Below `top`: the sound switch stays reachable over every panel.
   float h = std::min(tall, total * 1.2f);
   Rect box{(v.width - w) / 2, std::max(top, (v.height - h) / 2), w, h};
-  if (p.beside_options && !v.upright()) box.x = v.width - m - w;
+  if (p.beside_options && !v.upright()) {
+    // Right of the options' letters, narrower where the screen is short of width (1280x900:
+    // a panel as wide as the height allows reached over B and D), though never too narrow to
+    // read.
+    box.w = std::clamp(v.width - m - kGap - letters_end, std::min(w, 280.0f), w);
+    box.x = v.width - m - box.w;
+  }
   if (spot == Spot::Over) {
     // Above or below the options, where there is more room.
     box.h = std::min(room, total * 1.2f);
@@ -284,11 +290,16 @@ void place_common(QuizStage& s, const Viewport& v, const Sizes& z, Rect options,
     const Rect sp = L::canvas_rect(*s.speaker);
     top = std::max(top, sp.y + sp.h + kGap);
   }
+  float letters_end = 0;
+  for (const auto* option : s.options) {
+    const Rect r = L::canvas_rect(option->letter.object());
+    letters_end = std::max(letters_end, r.x + r.w);
+  }
   for (auto& p : s.panels) {
     for (auto& row : p.rows) {
       if (row.object == s.bars) row.min_dp = bars_min(z);
     }
-    place_panel(p, v, z, options, m, top);
+    place_panel(p, v, z, options, m, top, letters_end);
   }
   place_bars(s, z);
   if (s.pause != nullptr) {

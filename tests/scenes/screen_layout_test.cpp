@@ -37,10 +37,12 @@ struct Screen {
 };
 
 // Each size at 160 dpi and at the density such a screen has in practice.
-const Screen kScreens[] = {
-    {720, 1280, 160},  {720, 1280, 320},  {1080, 2400, 160}, {1080, 2400, 420},
-    {2400, 1080, 160}, {2400, 1080, 420}, {1280, 720, 160},  {1280, 720, 96},
-    {480, 320, 160},   {480, 320, 120},   {360, 640, 160},   {360, 640, 120},
+const Screen kScreens[] =
+    {
+        {720, 1280, 160},  {720, 1280, 320},  {1080, 2400, 160}, {1080, 2400, 420},
+        {2400, 1080, 160}, {2400, 1080, 420}, {1280, 720, 160},  {1280, 720, 96},
+        {480, 320, 160},   {480, 320, 120},   {360, 640, 160},   {360, 640, 120},
+        {1280, 900, 160},  // a window a little taller than a phone held sideways
 };
 
 std::string name_of(const Screen& s) {
@@ -213,6 +215,22 @@ class ScreenLayout : public ::testing::Test {
     }
   }
 
+  // Sideways, the phone and audience panels stand beside the options: each option's letter,
+  // what the friend and the bars speak of, stays in sight (a screen of 480 dp has no room for a
+  // panel that reads beside them).
+  void expect_letters_in_sight(host::Object& box) {
+    if (engine().viewport().upright() || engine().viewport().width < 640) return;
+    const Rect covered = box.rect().world_rect();
+    for (const auto& button : game().cevap_buttonlari) {
+      host::Object* letter = child(button->object(), "Harf");
+      ASSERT_NE(letter, nullptr);
+      const Rect r = letter->rect().world_rect();
+      EXPECT_TRUE(r.x + r.w <= covered.x || covered.x + covered.w <= r.x ||
+                  r.y + r.h <= covered.y || covered.y + covered.h <= r.y)
+          << letter->get<host::Label>()->text() << " is under " << box.parent()->name();
+    }
+  }
+
   // After a loss the board shows what happened beside the panel's box: the pick kept red and
   // the right option lit, each with its word, neither more than half under the box.
   void expect_board_in_sight(host::Object& box) {
@@ -298,9 +316,11 @@ TEST_F(ScreenLayout, EveryStateOnEveryScreenKeepsThePhoneRules) {
     press("T");
     run_until([&] { return game().telefon_panel->active_self(); });
     check("phone panel", panel(game().telefon_panel));
+    expect_letters_in_sight(*game().telefon_panel->children().at(0));
     press("Escape");
     press("S");
     check("audience panel", panel(game().seyirci_panel));
+    expect_letters_in_sight(*game().seyirci_panel->children().at(0));
     // Each bar's well stands tall enough that the shares compare at a glance.
     for (const auto& bar : game().barlar) {
       EXPECT_GE(bar->object().parent()->rect().world_rect().h, 56 - 0.01f) << "a bar is a strip";
