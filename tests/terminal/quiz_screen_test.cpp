@@ -22,8 +22,9 @@ using host::Rect;
 using host::terminal::Screen;
 
 // The smallest, one of 28 rows (a joker keeps one row inside its frame, the countdown's bar a
-// row between boxes) and a roomy one.
-constexpr std::pair<int, int> kSizes[] = {{80, 24}, {90, 28}, {120, 40}};
+// row between boxes), one of 30 (a sideways panel as wide as the height allows would reach over
+// the options' letters) and a roomy one.
+constexpr std::pair<int, int> kSizes[] = {{80, 24}, {90, 28}, {80, 30}, {120, 40}};
 
 class QuizScreenTest : public QuizTest {
  protected:
