@@ -143,8 +143,8 @@ class Painter {
   }
 
   // Returns the cells inside the image's frame.
-  CellRect image(const Image& image, const Rect& world, const CellRect& cells,
-                 const CellRect& clip, bool open) {
+  CellRect image(const Image& image, const Rect& world, const CellRect& cells, const CellRect& clip,
+                 bool open) {
     const CellRect shown = cells.intersect(clip);
     if (const char* mark = mark_of(image.shape()); mark != nullptr) {
       // A mark is drawn, not filled: a cell's background would lose its shape. Its middle cell
