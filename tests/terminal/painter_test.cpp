@@ -114,8 +114,11 @@ TEST(Painter, MarksAreOneGlyphInTheMiddleNotFilledCells) {
       {Shape::Triangle, false, cells(2, 1, 3, 1), {}, " ◀ "},
       {Shape::Slash, false, cells(2, 1, 3, 1), {}, " ╲ "},
       {Shape::Triangle, true, {0.3f * kCol, 0.4f * kRow, 1.2f * kCol, 1.2f * kRow}, {}, "╭◀ ╮"},
-      {Shape::Triangle, true, {0.3f * kCol, 0.4f * kRow, 1.2f * kCol, 1.2f * kRow},
-       {1.3f * kCol, 0.3f * kRow, 0.3f * kCol, 0.4f * kRow}, "╭◀ ╮"},
+      {Shape::Triangle,
+       true,
+       {0.3f * kCol, 0.4f * kRow, 1.2f * kCol, 1.2f * kRow},
+       {1.3f * kCol, 0.3f * kRow, 0.3f * kCol, 0.4f * kRow},
+       "╭◀ ╮"},
   };
   for (const auto& c : cases) {
     const auto screen = render([&](host::Scene& s) {
@@ -125,8 +128,8 @@ TEST(Painter, MarksAreOneGlyphInTheMiddleNotFilledCells) {
       image.set_shape(c.shape);
       if (c.sliver.w > 0) s.add_widget(parent, "Dalga", c.sliver).add<host::Image>();
     });
-    EXPECT_EQ(span(screen, 1, 2, c.in_ring ? 4 : 3), c.row) << static_cast<int>(c.shape) << " "
-                                                            << c.in_ring << " " << c.sliver.w;
+    EXPECT_EQ(span(screen, 1, 2, c.in_ring ? 4 : 3), c.row)
+        << static_cast<int>(c.shape) << " " << c.in_ring << " " << c.sliver.w;
     if (!c.in_ring) {
       EXPECT_EQ(screen.at(3, 1).bg, kNight);
     }
