@@ -100,7 +100,7 @@ class QuizScreenTest : public QuizTest {
 TEST_F(QuizScreenTest, TheStageReadsWhole) {
   engine().note_keyboard();
   driver.step(kFrame);
-  constexpr std::pair<int, int> sizes[] = {{80, 24}, {90, 28},  {80, 30},  {100, 30},
+  constexpr std::pair<int, int> sizes[] = {{80, 24},  {90, 28},  {80, 30},  {100, 30},
                                            {132, 30}, {120, 40}, {160, 24}, {160, 50}};
   for (const auto& [cols, rows] : sizes) {
     SCOPED_TRACE(std::to_string(cols) + "x" + std::to_string(rows));
@@ -374,7 +374,7 @@ TEST_F(QuizScreenTest, AFrameDrawnOnlyWhereItChangedIsTheWholeFrame) {
     return screen;
   };
   // And where the countdown's bar and the boxes round it share a row, which moves one of them.
-  constexpr std::pair<int, int> sizes[] = {{80, 24}, {90, 28},  {80, 30},  {100, 30},
+  constexpr std::pair<int, int> sizes[] = {{80, 24},  {90, 28},  {80, 30},  {100, 30},
                                            {132, 30}, {120, 40}, {160, 24}, {160, 50}};
   for (const auto& [cols, rows] : sizes) {
     SCOPED_TRACE(std::to_string(cols) + "x" + std::to_string(rows));
