@@ -2,8 +2,8 @@
 // Serves the built site (build/web/site) over HTTP, as any static host should: the right types,
 // a file named by its content's hash kept for a year, every other file revalidated by its
 // content's tag, text and the module gzipped for a browser that takes it (a phone on a slow
-// line gets the game in a third of the bytes), nothing outside the folder. Service workers need HTTPS or localhost, so the
-// default address is this machine only.
+// line gets the game in a third of the bytes), nothing outside the folder. Service workers need
+// HTTPS or localhost, so the default address is this machine only.
 //
 //   node web/serve.mjs [--dir DIR] [--host ADDR] [--port N]
 import { createHash } from 'node:crypto';
@@ -88,7 +88,6 @@ export function serve(dir, { host = '127.0.0.1', port = 0, seen } = {}) {
           // Another representation, so another tag: a cache must not answer one for the other.
           cache.ETag = cache.ETag.replace(/"$/, '-gz"');
           headers['Content-Encoding'] = 'gzip';
-          body = await packedOf(file, digest, body);
         }
       }
       if (request.headers['if-none-match'] === cache.ETag) {
@@ -96,6 +95,8 @@ export function serve(dir, { host = '127.0.0.1', port = 0, seen } = {}) {
         response.end();
         return;
       }
+      // Packed only for an answer that sends the bytes.
+      if (headers['Content-Encoding']) body = await packedOf(file, digest, body);
       response.writeHead(200, {
         'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
         'Content-Length': body.length,
