@@ -46,8 +46,9 @@ Corners corners_of(Shape shape) {
   return {"┌", "┐", "└", "┘"};
 }
 
-// The left and right edge of row `r` of a frame drawn with its sides only.
-std::pair<const char*, const char*> sides_of(Shape shape, int r, int rows) {
+// The left and right edge of row `r` of a frame drawn with its sides only; a pointed one points
+// at row `point`.
+std::pair<const char*, const char*> sides_of(Shape shape, int r, int rows, int point) {
   const bool top = r == 0, bottom = r == rows - 1;
   switch (shape) {
     case Shape::Rounded:
@@ -56,9 +57,9 @@ std::pair<const char*, const char*> sides_of(Shape shape, int r, int rows) {
       if (bottom) return {"╰", "╯"};
       break;
     case Shape::Hexagon:
-      // Pointed at the middle row: slanting in above it and out below it.
-      if (2 * r + 1 == rows) return {"<", ">"};
-      if (2 * r + 1 < rows) return {"╱", "╲"};
+      // Slanting in above the point and out below it.
+      if (r == point) return {"<", ">"};
+      if (r < point) return {"╱", "╲"};
       return {"╲", "╱"};
     case Shape::Triangle:
     case Shape::Slash:
@@ -86,6 +87,14 @@ const char* mark_of(Shape shape) {
 // `v` moved into [lo, hi]; lo wins when the range is empty (a line wider than its cells).
 int within(int v, int lo, int hi) {
   return std::max(lo, std::min(v, hi));
+}
+
+// `v` floored and moved into [lo, hi] as within(); no number at all is lo. Clamped before it
+// becomes an int: a rectangle far off the canvas has a centre no int holds.
+int floor_within(float v, int lo, int hi) {
+  if (!(v >= static_cast<float>(lo))) return lo;
+  if (v >= static_cast<float>(hi)) return std::max(lo, hi);
+  return static_cast<int>(std::floor(v));
 }
 
 class Painter {
@@ -175,8 +184,13 @@ class Painter {
     }
     if (!(image.outline().a > 0) || !(image.outline_width() > 0)) return cells;
     // A frame goes round what shows: a box whose last row falls on its parent's frame (a
-    // panel's padding is less than a cell) is drawn a row shorter, not cut open.
-    return frame(shown.empty() ? cells : shown, image.shape(), image.outline(), clip, open);
+    // panel's padding is less than a cell) is drawn a row shorter, not cut open. It points at
+    // the row of its middle, where a line of text centred in it is drawn (see label()), also
+    // when its rows are even.
+    const CellRect framed = shown.empty() ? cells : shown;
+    const int middle =
+        floor_within(grid_.row_of(world.y + world.h / 2), framed.row, framed.bottom() - 1);
+    return frame(framed, image.shape(), image.outline(), clip, open, middle - framed.row);
   }
 
   // Whether `world` lies across its parent's top and bottom edge on the canvas.
@@ -313,13 +327,15 @@ class Painter {
     return open || sides_only(cells, shape) ? cells.inset(1, 0) : cells.inset(1, 1);
   }
 
+  // `point`: the row a pointed frame drawn with its sides only points at (its middle when -1).
   CellRect frame(const CellRect& cells, Shape shape, Color outline, const CellRect& clip,
-                 bool open = false) {
+                 bool open = false, int point = -1) {
     if (cells.cols < 2) return cells;
     const int last = cells.right() - 1;
     if (open || sides_only(cells, shape)) {
+      if (point < 0) point = (cells.rows - 1) / 2;
       for (int r = 0; r < cells.rows; ++r) {
-        const auto [left, right] = sides_of(shape, r, cells.rows);
+        const auto [left, right] = sides_of(shape, r, cells.rows, point);
         screen_.put(cells.col, cells.row + r, left, outline, false, clip);
         screen_.put(last, cells.row + r, right, outline, false, clip);
       }
@@ -378,8 +394,7 @@ class Painter {
     const int n = static_cast<int>(lines.text.size());
     // Around the rectangle's centre, as the window draws it, but inside the cells.
     const float centre_row = grid_.row_of(world.y + world.h / 2);
-    const int top = within(static_cast<int>(std::floor(centre_row - n / 2.0f + 0.5f)), area.row,
-                           area.bottom() - n);
+    const int top = floor_within(centre_row - n / 2.0f + 0.5f, area.row, area.bottom() - n);
     const float centre_col = grid_.col_of(world.x + world.w / 2);
     for (int i = 0; i < n; ++i) {
       const auto& line = lines.text[static_cast<std::size_t>(i)];
@@ -387,8 +402,7 @@ class Painter {
       int col = area.col;
       if (label.align() == Align::Right) col = std::max(area.col, area.right() - w);
       if (label.align() == Align::Center) {
-        col = within(static_cast<int>(std::floor(centre_col - w / 2.0f + 0.5f)), area.col,
-                     area.right() - w);
+        col = floor_within(centre_col - w / 2.0f + 0.5f, area.col, area.right() - w);
       }
       screen_.write(col, top + i, line, label.color(), label.bold(), area);
     }

@@ -10,7 +10,8 @@
 //     inside (min_inner_rows), otherwise just the sides, so short boxes keep their rows for
 //     text; a box with just those rows whose child's text is cut in them but reads whole in
 //     all its rows keeps just its sides too (a badge on its edge, with no cells in them, does
-//     not);
+//     not); a pointed box with just its sides points at its middle row, where a line of text
+//     centred in it goes, the upper or lower of two when its rows are even;
 //   - children are clipped to the inside of their parent's frame; one thinner than a row that
 //     falls on that frame, or lies across its edge on the canvas, is drawn in the row just
 //     inside it;

@@ -89,6 +89,31 @@ TEST(Painter, FramesDrawTopAndBottomOnlyWhenRowsStayInside) {
   }
 }
 
+TEST(Painter, APointedBoxOfEvenRowsPointsAtItsLineOfText) {
+  // Four rows and no middle one: an option's frame pointed above or below its one line read as
+  // two boxes, the text beside a slant. A third of a row up or down moves the middle, and the
+  // text with it.
+  for (const float shift : {-kRow / 3, kRow / 3}) {
+    const auto screen = render([&](host::Scene& s) {
+      Rect r = cells(2, 1, 10, 4);
+      r.y += shift;
+      label(s, box(s, stage(s), r, Shape::Hexagon), {0, 0, r.w, r.h}, "A: evet");
+    });
+    int text = -1;
+    for (int row = 1; row <= 4; ++row) {
+      if (span(screen, row, 3, 8).find("A: evet") != std::string::npos) text = row;
+    }
+    ASSERT_NE(text, -1) << "shift " << shift;
+    for (int row = 1; row <= 4; ++row) {
+      const std::string sides = span(screen, row, 2, 1) + span(screen, row, 11, 1);
+      EXPECT_EQ(sides, row < text    ? "╱╲"
+                       : row == text ? "<>"
+                                     : "╲╱")
+          << "shift " << shift << ", text in row " << text << ", row " << row;
+    }
+  }
+}
+
 TEST(Painter, ABoxOnItsParentsLastRowIsFramedInTheRowsThatShow) {
   // A panel's padding is less than a cell: its button's last row falls on the panel's frame.
   const auto screen = render([&](host::Scene& s) {
