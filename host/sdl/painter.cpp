@@ -257,16 +257,17 @@ void Painter::draw_scene(Engine& engine) {
   tint_ = {};       // and above every veil
 }
 
+bool Painter::outside_clip(const Rect& r, float margin) const {
+  if (!clip_) return false;
+  const auto& c = *clip_;
+  return r.x - margin >= static_cast<float>(c.x + c.w) ||
+         r.y - margin >= static_cast<float>(c.y + c.h) ||
+         r.x + r.w + margin <= static_cast<float>(c.x) ||
+         r.y + r.h + margin <= static_cast<float>(c.y);
+}
+
 void Painter::draw_object(Object& object) {
-  if (clip_ && object.has_rect()) {
-    // Outside the part drawn again: the picture there is already right.
-    const Rect r = view_.to_window(object.rect().world_rect());
-    const auto& c = *clip_;
-    if (r.x >= static_cast<float>(c.x + c.w) || r.y >= static_cast<float>(c.y + c.h) ||
-        r.x + r.w <= static_cast<float>(c.x) || r.y + r.h <= static_cast<float>(c.y)) {
-      return;
-    }
-  }
+  if (object.has_rect() && outside_clip(view_.to_window(object.rect().world_rect()))) return;
   // A veil's own image is not drawn: what lies under it is drawn in its tint instead.
   const bool veil =
       !veils_.empty() && std::find(veils_.begin(), veils_.end(), &object) != veils_.end();
@@ -365,13 +366,17 @@ void Painter::ring(const draw::Polygon& outer, const draw::Polygon& inner, Color
 }
 
 void Painter::draw_chrome(const std::vector<draw::ChromeItem>& items) {
+  // A banner over a countdown would otherwise be laid out and filled again, clipped to nothing,
+  // at every step of the bar.
   draw::paint_chrome(
       items,
       [this](Rect r, Shape shape, Color fill, Color outline, float width) {
-        draw_box(r, shape, fill, outline, width);
+        if (!outside_clip(view_.to_window(r), width * view_.scale + 1)) {
+          draw_box(r, shape, fill, outline, width);
+        }
       },
       [this](Rect world, float scale, const draw::TextLook& look) {
-        draw_text(world, scale, look);
+        if (!outside_clip(view_.to_window(world), 1)) draw_text(world, scale, look);
       });
 }
 

@@ -56,6 +56,9 @@ class Painter {
   void draw_box(Rect canvas_rect, Shape shape, Color color, Color outline, float outline_width);
   void draw_text(Rect world, float scale, const draw::TextLook& text);
   void draw_chrome(const std::vector<draw::ChromeItem>& items);
+  // Whether window rectangle `r`, grown by `margin` on each side, lies outside the part being
+  // drawn again: the picture there is already right.
+  bool outside_clip(const Rect& r, float margin = 0) const;
   void fill(const draw::Polygon& p, Color color);
   void fill_rect(const SDL_Rect& r);  // what no box drawn later covers
   void fill_uncovered(const SDL_Rect& r, std::size_t from_cover);

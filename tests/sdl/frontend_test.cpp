@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -283,6 +284,58 @@ TEST_F(FrontendTest, DrawsEachShapeItsFrameAndItsFillWhereTheSceneSays) {
   frontend->save_png(path);
   EXPECT_TRUE(Picture(path).near(inside_panel, {0.06f, 0.12f, 0.40f, 1}));
   std::filesystem::remove(path);
+}
+
+// The window's own pixels, as the last frame left them (drawn whole or in part).
+std::vector<Uint32> window_pixels() {
+  SDL_Window* window = nullptr;
+  for (Uint32 id = 1; window == nullptr && id < 64; ++id) window = SDL_GetWindowFromID(id);
+  SDL_Surface* s = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+  if (s == nullptr || s->format->BytesPerPixel != 4) return {};
+  std::vector<Uint32> out;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    out.insert(out.end(), row, row + s->w);
+  }
+  return out;
+}
+
+TEST_F(FrontendTest, AFrameDrawnInPartIsTheWholeFrameWithTheBannerOverIt) {
+  // Only what changed is drawn again, and the banner only where that meets it; what it leaves
+  // must be the picture a whole frame draws, under the banner and away from it.
+  open(1280, 720);
+  auto banner = network.make_banner("test", host::AdSize::banner(), host::AdPosition::Top);
+  network.load(*banner, {});
+  network.arrive_all();
+  frame();
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"a button moved under the banner",
+       [&] {
+         engine.find("A")->rect().set_offset({380, -190});
+       }},
+      {"a text away from it",
+       [&] { engine.find("B")->get_in_children<host::Label>()->set_text("B: Van"); }},
+      {"the button back from under it",
+       [&] {
+         engine.find("A")->rect().set_offset({0, 0});
+       }},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    const long drawn = frontend->frames_drawn();
+    frame();
+    ASSERT_EQ(frontend->frames_drawn(), drawn + 1);
+    const std::vector<Uint32> in_part = window_pixels();
+    frontend->redraw();  // nothing changed since: the whole frame
+    const std::vector<Uint32> whole = window_pixels();
+    ASSERT_FALSE(whole.empty());
+    EXPECT_TRUE(in_part == whole);
+  }
 }
 
 TEST_F(FrontendTest, ADenserScreenDrawsTheSameCanvasWithMorePixels) {
