@@ -142,8 +142,8 @@ void Painter::draw_stage() {
 }
 
 void Painter::end_frame() {
+  text_.end_frame(!clip_);
   clip_.reset();
-  text_.end_frame();
 }
 
 void Painter::lost_textures() {

@@ -89,7 +89,11 @@ TextBlock TextCache::render(const TextLayout& layout) {
   return block;
 }
 
-void TextCache::end_frame() {
+void TextCache::end_frame(bool whole) {
+  // A frame drawn in part draws only the texts in that part; the rest still show. Counted in
+  // those, a countdown's frames would drop every other text after five seconds, and the next
+  // whole frame would make them all again.
+  if (!whole) return;
   ++frame_;
   std::erase_if(entries_,
                 [&](const auto& entry) { return frame_ - entry.second.last_used > kKeepFrames; });

@@ -42,12 +42,12 @@ struct TextLayout {
 
 class TextCache {
  public:
-  static constexpr long kKeepFrames = 300;  // about five seconds undrawn
+  static constexpr long kKeepFrames = 300;  // whole frames undrawn: about five seconds of them
 
   TextCache(SDL_Renderer& renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
 
   const TextBlock* get(const TextLayout& layout);  // nullptr for an empty text
-  void end_frame();                                // drops what went undrawn too long
+  void end_frame(bool whole);                      // drops what went undrawn too long
   void clear() { entries_.clear(); }               // the renderer lost its textures
 
   std::size_t size() const { return entries_.size(); }

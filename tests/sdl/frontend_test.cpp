@@ -381,6 +381,23 @@ TEST_F(FrontendTest, TextIsRenderedOnceWhileItStaysTheSameAndForgottenWhenGone) 
   EXPECT_LT(cache.size(), shown);
 }
 
+TEST_F(FrontendTest, TextStillShownIsKeptThroughFramesDrawnInPart) {
+  // A countdown draws only its bar and number for many seconds; the question, the options and
+  // the ladder beside them are still on screen, and the next whole frame must not make them again.
+  open(1280, 720);
+  auto& cache = frontend->text();
+  frame();
+  const long first = cache.renders();
+  auto b = engine.find("B")->get_in_children<host::Label>();
+  for (long i = 0; i <= host::sdl::TextCache::kKeepFrames; ++i) {
+    b->set_text(i % 2 == 0 ? "B: Van" : "B: Muş");
+    frame();
+  }
+  EXPECT_EQ(cache.renders(), first + 2);
+  frontend->redraw();  // whole
+  EXPECT_EQ(cache.renders(), first + 2) << "texts still shown were made again";
+}
+
 TEST_F(FrontendTest, ALongQuestionShrinksUntilItFitsItsBox) {
   open(1280, 720, true);
   const std::string question =
