@@ -91,7 +91,7 @@ TextBlock TextCache::render(const TextLayout& layout) {
 
 void TextCache::end_frame(bool whole) {
   // A frame drawn in part draws only the texts in that part; the rest still show. Counted in
-  // those, a countdown's frames would drop every other text after five seconds, and the next
+  // those, a countdown's frames would drop every other text after 300 of them, and the next
   // whole frame would make them all again.
   if (!whole) return;
   ++frame_;
